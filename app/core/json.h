@@ -1,0 +1,40 @@
+// JSON helpers shared by the models and the stores. Member order matters in every
+// stored and shipped document, so the program uses the order-keeping JSON type.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace emberloom {
+
+using Json = nlohmann::ordered_json;
+
+// A field of a record had the wrong JSON type, or a required field was missing.
+class FieldError : public std::runtime_error {
+ public:
+  FieldError(std::string field, const std::string& problem)
+      : std::runtime_error("\"" + field + "\" " + problem), field_(std::move(field)) {}
+  const std::string& field() const { return field_; }
+
+ private:
+  std::string field_;
+};
+
+// The text form of a JSON value: a string is itself, a number keeps the way it was
+// written (12 stays 12, 12.0 stays 12.0), everything else is its compact JSON text.
+std::string textForm(const Json& value);
+
+// A JSON number cut toward zero to a whole number (187.9 becomes 187), saturating at the
+// limits of 64 bits.
+std::int64_t truncateToInt(const Json& value);
+
+// The name of a value's JSON type as a reader would say it ("a string", "a number").
+std::string jsonTypeName(const Json& value);
+
+// Compact encoding for stored records: no spaces, non-ASCII characters written as they are.
+std::string compactDump(const Json& value);
+
+}  // namespace emberloom

@@ -1,0 +1,165 @@
+#include "data/catalog_repository.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/log.h"
+
+namespace emberloom {
+
+namespace {
+
+constexpr const char* kTextMembers[] = {"name", "description", "tips", "cookingMethod",
+                                        "storage", "freezing", "reheating"};
+constexpr const char* kListMembers[] = {"ingredients", "steps", "sauceRecommendations",
+                                        "chefTips", "variations", "commonMistakes"};
+
+Json parseAsset(const std::string& path, const std::string& text) {
+  Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded()) throw CatalogLoadError(path + ": not valid JSON");
+  if (!doc.is_object()) throw CatalogLoadError(path + ": the top level must be an object");
+  return doc;
+}
+
+std::string readAsset(const AssetReader& assets, const std::string& path) {
+  try {
+    return assets.read(path);
+  } catch (const AssetError& e) {
+    throw CatalogLoadError(e.what());
+  }
+}
+
+const Json& listMember(const Json& doc, const std::string& path, const char* key) {
+  static const Json empty = Json::array();
+  auto it = doc.find(key);
+  if (it == doc.end() || it->is_null()) return empty;
+  if (!it->is_array()) throw CatalogLoadError(path + ": \"" + key + "\" must be a list");
+  return *it;
+}
+
+bool blank(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+Catalog CatalogRepository::load(const std::string& languageCode) const {
+  const std::string recipesPath = kRecipesAsset;
+  const Json doc = parseAsset(recipesPath, readAsset(*assets_, recipesPath));
+
+  std::vector<RecipeCategory> categories;
+  {
+    const Json& list = listMember(doc, recipesPath, "categories");
+    categories.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      try {
+        categories.push_back(categoryFromJson(list[i]));
+      } catch (const FieldError& e) {
+        throw CatalogLoadError(recipesPath + ": category " + std::to_string(i + 1) + ": " + e.what());
+      }
+    }
+    std::stable_sort(categories.begin(), categories.end(),
+                     [](const RecipeCategory& a, const RecipeCategory& b) { return a.order < b.order; });
+  }
+
+  const auto overlay = loadRecipeOverlay(languageCode);
+
+  std::vector<std::pair<std::int64_t, Recipe>> numbered;
+  {
+    const Json& list = listMember(doc, recipesPath, "recipes");
+    numbered.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Json& element = list[i];
+      const std::string where = recipesPath + ": recipe " + std::to_string(i + 1);
+      if (!element.is_object()) throw CatalogLoadError(where + ": must be an object");
+      try {
+        const Json* translation = nullptr;
+        if (overlay) {
+          auto id = element.find("id");
+          if (id != element.end() && !id->is_null()) {
+            auto hit = overlay->find(textForm(*id));
+            if (hit != overlay->end()) translation = &hit->second;
+          }
+        }
+        Recipe recipe = recipeFromJson(translation ? mergeRecipe(element, translation) : element);
+        const std::int64_t number = recipeIdNumber(recipe.id);
+        numbered.emplace_back(number, std::move(recipe));
+      } catch (const FieldError& e) {
+        std::string id;
+        if (auto it = element.find("id"); it != element.end()) id = " (id " + textForm(*it) + ")";
+        throw CatalogLoadError(where + id + ": " + e.what());
+      }
+    }
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  std::vector<Recipe> recipes;
+  recipes.reserve(numbered.size());
+  for (auto& [number, recipe] : numbered) recipes.push_back(std::move(recipe));
+
+  const std::string legalPath = kLegalAsset;
+  const Json legal = parseAsset(legalPath, readAsset(*assets_, legalPath));
+  std::vector<std::pair<std::string, LegalDoc>> docs;
+  for (const auto& [key, value] : legal.items()) {
+    try {
+      docs.emplace_back(key, legalDocFromJson(value));
+    } catch (const FieldError& e) {
+      throw CatalogLoadError(legalPath + ": document \"" + key + "\": " + e.what());
+    }
+  }
+
+  return Catalog(std::move(categories), std::move(docs), std::move(recipes));
+}
+
+std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadRecipeOverlay(
+    const std::string& languageCode) const {
+  const std::string code = lowerAscii(languageCode);
+  if (code != "es" && code != "fr" && code != "it" && code != "de") return std::nullopt;
+  const std::string path = "assets/data/recipes." + code + ".json";
+  try {
+    Json doc = Json::parse(assets_->read(path), nullptr, false);
+    if (doc.is_discarded()) throw std::runtime_error(path + " is not valid JSON");
+    if (!doc.is_object()) throw std::runtime_error(path + ": the top level must be an object");
+    auto list = doc.find("recipes");
+    if (list == doc.end() || !list->is_array()) throw std::runtime_error(path + ": \"recipes\" must be a list");
+    std::unordered_map<std::string, Json> byId;
+    byId.reserve(list->size());
+    for (auto& element : *list) {
+      if (!element.is_object()) throw std::runtime_error(path + ": every translation must be an object");
+      auto id = element.find("id");
+      if (id == element.end()) throw std::runtime_error(path + ": a translation has no \"id\"");
+      byId[textForm(*id)] = std::move(element);  // the later object with the same id wins
+    }
+    return byId;
+  } catch (const std::exception& e) {
+    debugLog("CatalogRepository: no recipe translation for \"" + code + "\" (" + e.what() + ")");
+    return std::nullopt;
+  }
+}
+
+Json CatalogRepository::mergeRecipe(const Json& base, const Json* translation) {
+  if (translation == nullptr) return base;
+  Json merged = base;
+  for (const char* key : kTextMembers) {
+    auto it = translation->find(key);
+    if (it != translation->end() && it->is_string() && !blank(it->get_ref<const std::string&>())) {
+      merged[key] = *it;
+    }
+  }
+  for (const char* key : kListMembers) {
+    auto it = translation->find(key);
+    if (it != translation->end() && it->is_array() && !it->empty()) {
+      Json texts = Json::array();
+      for (const auto& element : *it) texts.push_back(textForm(element));
+      merged[key] = std::move(texts);
+    }
+  }
+  return merged;
+}
+
+}  // namespace emberloom

@@ -1,0 +1,45 @@
+// Loads the catalogue from its three asset formats: the base recipe file, an optional
+// translation overlay for the catalogue language, and the legal documents.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "core/json.h"
+#include "data/asset_reader.h"
+#include "domain/models/catalog.h"
+
+namespace emberloom {
+
+// A load that stopped; the message says what was wrong and where.
+class CatalogLoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kRecipesAsset = "assets/data/recipes.json";
+inline constexpr const char* kLegalAsset = "assets/data/legal_source_en.json";
+
+class CatalogRepository {
+ public:
+  explicit CatalogRepository(std::shared_ptr<const AssetReader> assets) : assets_(std::move(assets)) {}
+
+  // Builds a new catalogue for a language code ("de", "en", "pt", …). Throws
+  // CatalogLoadError when a file is missing or breaks the format.
+  Catalog load(const std::string& languageCode) const;
+
+  // The translation objects by recipe id for the language, or none when there is no
+  // translation for it (or the file is missing or broken, which writes one debug line).
+  std::optional<std::unordered_map<std::string, Json>> loadRecipeOverlay(const std::string& languageCode) const;
+
+  // The base record with the usable translated members laid over it.
+  static Json mergeRecipe(const Json& base, const Json* translation);
+
+ private:
+  std::shared_ptr<const AssetReader> assets_;
+};
+
+}  // namespace emberloom

@@ -1,0 +1,55 @@
+// A recipe of the shipped catalogue: an immutable value built from its JSON record.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+
+namespace emberloom {
+
+struct Recipe {
+  std::string id;  // the text of an integer, such as "12"
+  std::string name;
+  std::string category;
+  std::string image;
+  std::string timeLabel;
+  std::string tempLabel;
+  std::optional<int> tempF;
+  std::optional<int> tempC;
+  int baseServings = 2;
+  std::vector<std::string> ingredients;
+  std::vector<std::string> steps;
+  std::string description;
+  std::string cookingMethod = "Air Fried";
+  std::string difficulty = "Easy";
+  int calories = 0;
+  int proteinG = 0;
+  int carbsG = 0;
+  int fatG = 0;
+  std::string storage;
+  std::string freezing;
+  std::string reheating;
+  std::vector<std::string> sauceRecommendations;
+  std::vector<std::string> chefTips;
+  std::vector<std::string> variations;
+  std::vector<std::string> commonMistakes;
+  double rating = 0.0;
+  int ratingCount = 0;
+};
+
+// Builds a recipe from its record. Throws FieldError naming the member that has the
+// wrong type or is missing.
+Recipe recipeFromJson(const Json& record);
+
+// A JSON list (or null, giving an empty list) as texts; each element becomes its text
+// form. Any other type throws FieldError for `field`.
+std::vector<std::string> strList(const Json& value, const std::string& field);
+
+// The recipe id as a number, for ordering. Throws FieldError when the id is not the
+// text of a decimal integer.
+std::int64_t recipeIdNumber(const std::string& id);
+
+}  // namespace emberloom

@@ -1,0 +1,56 @@
+// The application module's entry: opens the user's store before anything is shown, makes
+// the state container with the repository installed, then shows the root.
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app_state.h"
+#include "application/container.h"
+#include "data/catalog_repository.h"
+#include "data/preference_store.h"
+#include "data/user_data_repository.h"
+#include "qt_executor.h"
+
+using namespace emberloom;
+
+Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
+
+extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, char** argv, const char* dataDir) {
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+
+  // 1. The store, with every value in memory, before anything is shown.
+  auto clock = std::make_shared<SystemClock>();
+  auto store = std::make_shared<PreferenceStore>(defaultDataFolder() / kStoreFileName);
+  auto repository = std::make_shared<UserDataRepository>(store, clock);
+
+  // 2. The container with the repository installed.
+  auto executor = std::make_shared<QtExecutor>();
+  Container container(clock, executor);
+  container.overrideUserDataRepositoryProvider(repository);
+  container.overrideCatalogRepositoryProvider(
+      std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(dataDir)));
+  std::vector<std::string> device;
+  for (const QString& tag : QLocale::system().uiLanguages()) device.push_back(tag.toStdString());
+  container.setDeviceLocales(std::move(device));
+
+  // 3. The root.
+  AppState state(container);
+  AppState::install(&state);
+  QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/qml/Main.qml")));
+  if (engine.rootObjects().isEmpty()) {
+    std::fprintf(stderr, "emberloom: the main window could not be created\n");
+    return 1;
+  }
+  const int code = QGuiApplication::exec();
+  store->flush();
+  return code;
+}
