@@ -133,7 +133,8 @@ std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadReci
       if (!element.is_object()) throw std::runtime_error(path + ": every translation must be an object");
       auto id = element.find("id");
       if (id == element.end()) throw std::runtime_error(path + ": a translation has no \"id\"");
-      byId[textForm(*id)] = std::move(element);  // the later object with the same id wins
+      std::string key = textForm(*id);  // read before the element is moved away
+      byId[std::move(key)] = std::move(element);  // the later object with the same id wins
     }
     return byId;
   } catch (const std::exception& e) {
