@@ -1,0 +1,242 @@
+// The message catalogue: every text the interface shows, in German, English, Spanish, French
+// and Italian. Each message key is a pure virtual function of AppLocalizations and each
+// language is one final class that answers all of them, so a key without a text in some
+// language leaves that class abstract and the build fails where the catalogue is created.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace emberloom {
+
+// The keys whose text takes no parameters, written once: the catalogue's functions, the
+// look-up by name and the list of names are all generated from it.
+#define EMBERLOOM_MESSAGE_KEYS(X) \
+  /* Navigation and app bar */    \
+  X(navHome)                      \
+  X(navSearch)                    \
+  X(navSaved)                     \
+  X(navPlanner)                   \
+  X(tooltipDarkMode)              \
+  X(tooltipLightMode)             \
+  X(tooltipShoppingList)          \
+  /* Catalogue screens */         \
+  X(chipAll)                      \
+  X(searchHintHome)               \
+  X(searchHintSearch)             \
+  X(sectionAllRecipes)            \
+  X(searchResults)                \
+  X(tooltipSurpriseMe)            \
+  X(emptyStateNoMatch)            \
+  /* Categories */                \
+  X(categoryBreakfast)            \
+  X(categoryAppetizers)           \
+  X(categoryPoultry)              \
+  X(categoryBeef)                 \
+  X(categorySeafood)              \
+  X(categoryVegetarian)           \
+  X(categorySides)                \
+  X(categoryDesserts)             \
+  /* Difficulty */                \
+  X(difficultyEasy)               \
+  X(difficultyMedium)             \
+  X(difficultyHard)               \
+  /* Meal slots */                \
+  X(mealBreakfast)                \
+  X(mealLunch)                    \
+  X(mealDinner)                   \
+  X(mealSnack)                    \
+  /* Recipe detail */             \
+  X(startCookMode)                \
+  X(saveToFavorites)              \
+  X(removeFromFavorites)          \
+  X(save)                         \
+  X(savedShort)                   \
+  X(addToCollection)              \
+  X(printRecipe)                  \
+  X(printError)                   \
+  X(share)                        \
+  X(addAllToList)                 \
+  X(tapIngredientHint)            \
+  X(addedToList)                  \
+  X(alreadyInList)                \
+  X(instructions)                 \
+  X(nutrition)                    \
+  X(perServing)                   \
+  X(nutritionCalories)            \
+  X(nutritionProtein)             \
+  X(nutritionCarbs)               \
+  X(nutritionFat)                 \
+  X(communityLabel)               \
+  X(ratingAndNotes)               \
+  X(rateThisRecipe)               \
+  X(notesTitle)                   \
+  X(notesHint)                    \
+  X(saveNote)                     \
+  X(actionSave)                   \
+  X(storageAndReheating)          \
+  X(storageLabel)                 \
+  X(freezingLabel)                \
+  X(reheatingLabel)               \
+  X(sauceRecommendations)         \
+  X(chefTips)                     \
+  X(variationsTitle)              \
+  X(commonMistakes)               \
+  /* Cook mode and timer */       \
+  X(cookModeTitle)                \
+  X(prev)                         \
+  X(next)                         \
+  X(doneCooking)                  \
+  X(timerTitle)                   \
+  X(timerStart)                   \
+  X(timerReset)                   \
+  X(timerClose)                   \
+  X(timerRunning)                 \
+  X(timerDone)                    \
+  /* Saved, collections, shopping list */ \
+  X(tabFavorites)                 \
+  X(tabCollections)               \
+  X(tabShopping)                  \
+  X(favoritesEmpty)               \
+  X(collectionsEmpty)             \
+  X(newCollection)                \
+  X(collectionName)               \
+  X(actionAdd)                    \
+  X(actionCancel)                 \
+  X(actionClose)                  \
+  X(shoppingEmpty)                \
+  X(copyList)                     \
+  X(listCopied)                   \
+  X(clearChecked)                 \
+  X(clearList)                    \
+  /* Planner */                   \
+  X(today)                        \
+  X(clearWeek)                    \
+  X(buildShoppingList)            \
+  X(addedWeekToList)              \
+  X(addRecipe)                    \
+  X(planEmptyDay)                 \
+  X(pickRecipe)                   \
+  /* Settings, backup, legal */   \
+  X(settingsTitle)                \
+  X(sectionAppearance)            \
+  X(themeSystem)                  \
+  X(themeLight)                   \
+  X(themeDark)                    \
+  X(sectionUnits)                 \
+  X(unitsUs)                      \
+  X(unitsMetric)                  \
+  X(measurementNote)              \
+  X(sectionLanguage)              \
+  X(languageSystem)               \
+  X(sectionData)                  \
+  X(backupNow)                    \
+  X(exportData)                   \
+  X(restoreBackup)                \
+  X(backupCreated)                \
+  X(restoreConfirmTitle)          \
+  X(restoreConfirmBody)           \
+  X(restoreDone)                  \
+  X(actionOk)                     \
+  X(sectionLegal)                 \
+  X(privacyPolicy)                \
+  X(termsOfService)               \
+  X(recipeDisclaimer)             \
+  X(openSourceLicenses)           \
+  X(sectionAbout)                 \
+  X(aboutBlurb)                   \
+  X(website)                      \
+  X(contactSupport)
+
+// One argument of a parameterised message asked for by name: a whole number or a text.
+using MessageArg = std::variant<std::int64_t, std::string>;
+
+// A catalogue was asked for a language outside the five.
+class UnsupportedLocaleError : public std::invalid_argument {
+ public:
+  explicit UnsupportedLocaleError(const std::string& locale);
+  const std::string& locale() const { return locale_; }
+
+ private:
+  std::string locale_;
+};
+
+class AppLocalizations {
+ public:
+  virtual ~AppLocalizations() = default;
+  AppLocalizations(const AppLocalizations&) = delete;
+  AppLocalizations& operator=(const AppLocalizations&) = delete;
+
+  // The canonical tag of the catalogue's language: "de", "en", "es", "fr" or "it".
+  const std::string& localeName() const { return localeName_; }
+
+#define EMBERLOOM_DECLARE_MESSAGE(key) virtual std::string key() const = 0;
+  EMBERLOOM_MESSAGE_KEYS(EMBERLOOM_DECLARE_MESSAGE)
+#undef EMBERLOOM_DECLARE_MESSAGE
+
+  // Parameterised messages. Counts choose their plural form by the catalogue's language.
+  virtual std::string subtitleRecipeCount(std::int64_t recipes, std::int64_t categories) const = 0;
+  virtual std::string recipeCount(std::int64_t count) const = 0;
+  virtual std::string matchesCount(std::int64_t count) const = 0;
+  virtual std::string couldNotLoadRecipes(std::string_view error) const = 0;
+  virtual std::string ingredientsServesN(std::int64_t n) const = 0;
+  virtual std::string addedNItems(std::int64_t count) const = 0;
+  virtual std::string caloriesShort(std::int64_t n) const = 0;
+  virtual std::string communityRating(std::string_view rating, std::int64_t count) const = 0;
+  virtual std::string stepXofY(std::int64_t x, std::int64_t y) const = 0;
+  virtual std::string itemsRemaining(std::int64_t count) const = 0;
+  virtual std::string weekOf(std::string_view date) const = 0;
+  virtual std::string servesN(std::int64_t n) const = 0;
+  virtual std::string madeBy(std::string_view name) const = 0;
+  virtual std::string versionLabel(std::string_view version, std::string_view build) const = 0;
+
+  // Look-up by key name, for the interface's bindings. A parameterless key yields its text;
+  // any other name yields nothing.
+  std::optional<std::string> tryMessage(std::string_view key) const;
+  // As tryMessage, but an unknown name is returned unchanged, so a mistyped binding shows
+  // the key instead of failing.
+  std::string message(std::string_view key) const;
+  // A parameterised message by key name with its arguments in the order of the function's
+  // parameters. A text parameter also accepts a number (written in digits); nothing is
+  // returned for an unknown key, a wrong number of arguments or a text where a number goes.
+  std::optional<std::string> formatMessage(std::string_view key, std::span<const MessageArg> args) const;
+
+  // The names of the parameterless keys, in catalogue order.
+  static const std::vector<std::string_view>& messageKeys();
+  // The names of the parameterised keys.
+  static const std::vector<std::string_view>& parameterisedMessageKeys();
+
+ protected:
+  explicit AppLocalizations(std::string localeName) : localeName_(std::move(localeName)) {}
+
+  // The three forms a counted message may have; zero is used only for exactly 0.
+  struct PluralForms {
+    std::optional<std::string_view> zero = std::nullopt;
+    std::string_view one;
+    std::string_view other;
+  };
+  // The form for count in this catalogue's language, with "{count}" replaced by the count.
+  std::string plural(std::int64_t count, const PluralForms& forms) const;
+  // The decimal digits of a number, without grouping.
+  static std::string num(std::int64_t value);
+
+ private:
+  std::string localeName_;
+};
+
+// The supported languages, in the order that decides the fallback: German first.
+const std::vector<std::string>& supportedLanguageCodes();
+// True when the tag's language code ("de-AT" → "de") is one of the five.
+bool isSupported(std::string_view localeTag);
+// A new catalogue for the tag's language code; throws UnsupportedLocaleError naming the tag
+// for any other language.
+std::unique_ptr<AppLocalizations> lookupAppLocalizations(std::string_view localeTag);
+
+}  // namespace emberloom
