@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--app") {
       app = true;
-    } else if (const auto parsed = emberloom::parseHexColor(arg); parsed && !seed) {
+    } else if (const auto parsed = emberloom::parseHexColor(arg)) {
+      if (seed) {
+        std::cerr << "theme_colors: give one seed colour, not several\n";
+        return usage();
+      }
       seed = parsed;
     } else {
       std::cerr << "theme_colors: not a colour of the form #RRGGBB: " << arg << "\n";

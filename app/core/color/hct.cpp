@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/color/cam16.h"
@@ -23,9 +24,10 @@ double luminance(const Vec3& linear) {
 double hueOf(const Vec3& linear) { return cam16FromLinearRgb(linear).hue; }
 
 // The colour of hue h and chroma C whose luminance is y, found on the J axis. Y grows with J
-// roughly as J², which gives the step; the search stops once Y is within 0.002 of the goal
-// (or after five steps), which is the precision the generated schemes are defined with.
-// Nothing when a step leaves the display's gamut.
+// roughly as J², which gives the step. The search stops once Y is within 0.002 of the goal
+// (or after five steps): that is the precision the published colour schemes are generated
+// with, and a fully converged search would round a channel the other way for about one
+// colour in two hundred. Nothing when a step leaves the display's gamut.
 std::optional<Vec3> solveOnJ(double hue, double chroma, double y) {
   double j = std::sqrt(y) * 11.0;
   for (int step = 0; step < 5; ++step) {

@@ -11,8 +11,8 @@ namespace {
 enum class Palette { primary, secondary, tertiary, neutral, neutralVariant, error };
 
 // A role of the tonal-spot scheme: the palette it is drawn from and its tone in the light
-// and in the dark scheme. At standard contrast these tones already keep every text role at
-// least 4.5:1 against the surface it sits on, and every container 10 tones from its accent.
+// and in the dark scheme. At standard contrast these tones need no further adjustment: every
+// text role already keeps at least 4.5:1 against the surface it sits on.
 struct RoleTones {
   ColorRole role;
   Palette palette;
