@@ -133,10 +133,14 @@ TEST(PreferenceStore, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   std::uniform_int_distribution<int> delayMicros(0, 20000);
   int lastSeen = -1;
   for (int round = 0; round < 25; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // Keep replacing a large value whose every version is self-checking.
+      // Keep replacing a large value whose every version is self-checking; say when the
+      // first version is on disk, so every kill lands among later writes.
+      ::close(ready[0]);
       PreferenceStore store(file);
       for (int i = 0;; ++i) {
         Json value = Json::object();
@@ -144,13 +148,20 @@ TEST(PreferenceStore, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         value["pad"] = std::string(200000 + (i % 7) * 1000, static_cast<char>('a' + i % 26));
         store.set("hlm_big", value.dump());
         if (i % 3 == 0) store.flush();
+        if (i == 0) {
+          (void)!::write(ready[1], "r", 1);
+          ::close(ready[1]);
+        }
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + delayMicros(random)));
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!fs::exists(file)) continue;  // killed before the very first rename
     const Json doc = Json::parse(slurp(file), nullptr, false);
     ASSERT_FALSE(doc.is_discarded()) << "torn store file in round " << round;
     ASSERT_TRUE(doc.is_object());
@@ -160,5 +171,5 @@ TEST(PreferenceStore, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(value["pad"].get<std::string>().size(), 200000u + (n % 7) * 1000);
     lastSeen = n;
   }
-  EXPECT_GE(lastSeen, 0);  // at least one write completed over the rounds
+  EXPECT_GE(lastSeen, 0);
 }
