@@ -1,6 +1,7 @@
 #include "core/filtering.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -36,6 +37,8 @@ std::vector<Recipe> catalogue() {
       recipe("100", "Chicken Tenders", "poultry"),
       recipe("9", "Zucchini Fries", "vegetarian", {"1 large zucchini", "½ cup panko"}),
       recipe("11", "Crème Brûlée Bites", "desserts", {"1 cup HEAVY CREAM", "4 egg yolks"}),
+      // Written with the Kelvin sign, whose lower case is a plain k.
+      recipe("13", "\u212Aielbasa Bites", "appetizers", {"1 lb smoked sausage"}),
   };
 }
 
@@ -75,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     Queries, FilterRecipesTest,
     ::testing::Values(
         // No query: every recipe of the category, by the number of its id (not its text).
-        FilterCase{"all", "", {"2", "3", "7", "9", "10", "11", "12", "40", "100"}},
-        FilterCase{"all", " \t\u3000", {"2", "3", "7", "9", "10", "11", "12", "40", "100"}},
+        FilterCase{"all", "", {"2", "3", "7", "9", "10", "11", "12", "13", "40", "100"}},
+        FilterCase{"all", " \t\u3000", {"2", "3", "7", "9", "10", "11", "12", "13", "40", "100"}},
         FilterCase{"beef", "", {"2", "10"}},
         // Rank 0 exact, 1 prefix, 2 inside the name, 3 an ingredient only; ids within a rank.
         FilterCase{"all", "chicken", {"40", "3", "100", "7", "12", "2"}},
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"all", "ZUCCHINI FRIES", {"9"}}, FilterCase{"all", "INCH", {}},
         FilterCase{"all", "heavy cream", {"11"}}, FilterCase{"all", "CRÈME", {"11"}},
         FilterCase{"all", "brûlée bites", {"11"}}, FilterCase{"all", "brulee", {}},
-        FilterCase{"all", "½ cup", {"9"}}, FilterCase{"all", "poultry", {}}));
+        FilterCase{"all", "½ cup", {"9"}}, FilterCase{"all", "poultry", {}},
+        FilterCase{"all", "KIELBASA", {"13"}}, FilterCase{"all", "bites", {"11", "13"}}));
 
 TEST(FilterRecipes, PutsIdsThatAreNotNumbersLastWithoutFailing) {
   std::vector<Recipe> recipes{recipe("b", "Chicken B", "x"), recipe("20", "Chicken", "x"), recipe("a", "Chicken A", "x"),
@@ -110,6 +114,37 @@ TEST(FilterRecipes, PointsIntoTheGivenList) {
   EXPECT_EQ(result[0], &recipes[3]);
   EXPECT_EQ(result[1], &recipes[4]);
   EXPECT_THAT(filterRecipes(std::vector<Recipe>{}, "all", "x"), IsEmpty());
+}
+
+// Names and lines are compared by a byte-wise search where that is sound; it must agree with
+// lower-casing the whole text and looking for the query in it, at every position and length.
+TEST(MatchesSearch, AgreesWithLowerCasingTheWholeText) {
+  const std::vector<std::string> texts{
+      "Crispy Air Fryer Chicken Wings with Honey-Garlic Glaze",
+      "1 ½ cups SHREDDED mozzarella (about 6 oz), divided",
+      "aaaaaaaaaaaaaaaaAaaaaaaaaaaaaab",
+      "Crème Brûlée — ⅓ cup sugar, 350°F",
+      "\u212Aitchen \u0130stanbul kebab, \u212A-pop",
+  };
+  for (const auto& text : texts) {
+    const std::string lowered = normaliseQuery(text);
+    std::vector<std::string> queries{"zzz", "aab", "kk", "q", "-", "kitchen", "stanbul"};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      for (std::size_t length = 1; length <= 12 && at + length <= text.size(); ++length) {
+        queries.push_back(text.substr(at, length));
+      }
+    }
+    for (const auto& query : queries) {
+      const std::string q = normaliseQuery(query);
+      if (q.empty()) continue;
+      const std::size_t found = lowered.find(q);
+      const int expectedRank = found == std::string::npos ? 3 : found > 0 ? 2 : lowered == q ? 0 : 1;
+      const Recipe asName = recipe("1", text, "x");
+      const Recipe asLine = recipe("1", "", "x", {"", text});
+      EXPECT_EQ(rank(asName, q), expectedRank) << "'" << query << "' in '" << text << "'";
+      EXPECT_EQ(matchesSearch(asLine, query), found != std::string::npos) << "'" << query << "' in '" << text << "'";
+    }
+  }
 }
 
 TEST(MatchesSearch, LooksAtNameAndIngredientsOnly) {
@@ -141,6 +176,36 @@ TEST(NormaliseQuery, TrimsUnicodeSpaceAndLowerCasesWithoutLocale) {
   EXPECT_EQ(normaliseQuery("CAFÉ IN PISA"), "café in pisa");
   EXPECT_EQ(normaliseQuery("ΟΔΟΣ"), "οδο\u03C2");    // a word-final sigma takes its final form
   EXPECT_EQ(normaliseQuery(""), "");
+}
+
+// Matching an ASCII query byte by byte is only sound because no character outside ASCII
+// lower-cases to ASCII letters except these two; check that against ICU for every character.
+TEST(NormaliseQuery, OnlyTwoCharactersOutsideAsciiLowerIntoAscii) {
+  std::vector<std::uint32_t> found;
+  for (std::uint32_t c = 0x80; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    char utf8[4];
+    int length = 0;
+    if (c < 0x800) {
+      utf8[0] = static_cast<char>(0xC0 | (c >> 6));
+      utf8[1] = static_cast<char>(0x80 | (c & 0x3F));
+      length = 2;
+    } else if (c < 0x10000) {
+      utf8[0] = static_cast<char>(0xE0 | (c >> 12));
+      utf8[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8[2] = static_cast<char>(0x80 | (c & 0x3F));
+      length = 3;
+    } else {
+      utf8[0] = static_cast<char>(0xF0 | (c >> 18));
+      utf8[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      utf8[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8[3] = static_cast<char>(0x80 | (c & 0x3F));
+      length = 4;
+    }
+    const std::string lowered = normaliseQuery(std::string_view(utf8, static_cast<std::size_t>(length)));
+    if (std::any_of(lowered.begin(), lowered.end(), [](char b) { return b >= 'a' && b <= 'z'; })) found.push_back(c);
+  }
+  EXPECT_THAT(found, ElementsAre(0x130u, 0x212Au));
 }
 
 TEST(SurpriseIndex, IsMinusOneWithoutRecipes) {
