@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--app") {
       app = true;
-    } else if (const auto parsed = emberloom::parseHexColor(arg)) {
+    } else if (const auto parsed = emberloom::colorFromHex(arg)) {
       if (seed) {
         std::cerr << "theme_colors: give one seed colour, not several\n";
         return usage();

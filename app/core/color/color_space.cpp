@@ -121,7 +121,7 @@ std::string hexColor(Argb argb) {
   return text;
 }
 
-std::optional<Argb> parseHexColor(std::string_view text) {
+std::optional<Argb> colorFromHex(std::string_view text) {
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
   Argb rgb = 0;
   for (std::size_t i = 1; i < text.size(); ++i) {

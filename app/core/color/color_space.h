@@ -53,7 +53,7 @@ constexpr Vec3 kWhitePointD65{95.047, 100.0, 108.883};
 
 // "#RRGGBB" in upper case; the alpha is left out.
 std::string hexColor(Argb argb);
-// "#RRGGBB" (either case) to an opaque colour; anything else gives nothing.
-std::optional<Argb> parseHexColor(std::string_view text);
+// "#RRGGBB" (either case) to an opaque colour; anything else gives nothing, never throws.
+std::optional<Argb> colorFromHex(std::string_view text);
 
 }  // namespace emberloom

@@ -22,14 +22,14 @@ TEST(HexColor, FormatsUpperCaseWithoutAlpha) {
 }
 
 TEST(HexColor, ParsesOnlyHashAndSixDigits) {
-  EXPECT_EQ(parseHexColor("#E8720C"), 0xFFE8720Cu);
-  EXPECT_EQ(parseHexColor("#e8720c"), 0xFFE8720Cu);
-  EXPECT_EQ(parseHexColor("#000000"), 0xFF000000u);
+  EXPECT_EQ(colorFromHex("#E8720C"), 0xFFE8720Cu);
+  EXPECT_EQ(colorFromHex("#e8720c"), 0xFFE8720Cu);
+  EXPECT_EQ(colorFromHex("#000000"), 0xFF000000u);
   for (const char* bad : {"", "#", "E8720C", "#E8720", "#E8720C0", "#G8720C", " #E8720C",
                           "#E8720C ", "#-8720C", "0xE8720C", "#E8 720"}) {
-    EXPECT_FALSE(parseHexColor(bad).has_value()) << '"' << bad << '"';
+    EXPECT_FALSE(colorFromHex(bad).has_value()) << '"' << bad << '"';
   }
-  EXPECT_FALSE(parseHexColor(std::string("#E8720\0", 7)).has_value());
+  EXPECT_FALSE(colorFromHex(std::string("#E8720\0", 7)).has_value());
 }
 
 TEST(Opacity, RoundsToAnAlphaByteAndClamps) {
@@ -47,7 +47,7 @@ TEST(Hct, MeasuresColoursAsTheReferenceDoes) {
   ASSERT_FALSE(fixture.at("fromArgb").empty());
   for (const Json& row : fixture.at("fromArgb")) {
     const std::string hex = row.at(0).get<std::string>();
-    const auto argb = parseHexColor(hex);
+    const auto argb = colorFromHex(hex);
     ASSERT_TRUE(argb.has_value()) << hex;
     const color::Hct hct = color::hctFromArgb(*argb);
     const double chroma = row.at(2).get<double>();

@@ -51,7 +51,7 @@ TEST(ColorRoles, AreTheReferenceRoleSet) {
 TEST(TonalSpotScheme, EveryRoleMatchesTheReferenceForEachSeed) {
   ASSERT_GE(referenceSchemes().size(), 5u);
   for (const auto& [seedText, modes] : referenceSchemes().items()) {
-    const auto seed = parseHexColor(seedText);
+    const auto seed = colorFromHex(seedText);
     ASSERT_TRUE(seed.has_value()) << seedText;
     for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
       const ColorScheme scheme = color::tonalSpotScheme(*seed, brightness);
