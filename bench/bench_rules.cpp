@@ -54,14 +54,23 @@ Recipe makeRecipe(std::size_t i) {
   return r;
 }
 
-// A catalogue of `count` recipes, in reverse id order so the sort has work to do once.
+// A catalogue of `count` recipes in id order, as the loader leaves it.
 const std::vector<Recipe>& catalogue(std::size_t count) {
   static std::vector<Recipe> small, large;
   auto& target = count <= 200 ? small : large;
   if (target.empty()) {
-    for (std::size_t i = count; i-- > 0;) target.push_back(makeRecipe(i));
+    for (std::size_t i = 0; i < count; ++i) target.push_back(makeRecipe(i));
   }
   return target;
+}
+
+// The same recipes in a scrambled order: the result must come out sorted all the same.
+const std::vector<Recipe>& scrambled(std::size_t count) {
+  static std::vector<Recipe> recipes;
+  if (recipes.empty()) {
+    for (std::size_t i = 0; i < count; ++i) recipes.push_back(makeRecipe((i * 7919) % count));
+  }
+  return recipes;
 }
 
 constexpr std::array kQueries{"", "c", "egg", "mozzarella"};
@@ -80,6 +89,12 @@ void BM_FilterRecipes(benchmark::State& state) {
 BENCHMARK(BM_FilterRecipes)
     ->ArgsProduct({{200, 10000}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMicrosecond);
+
+void BM_FilterRecipesScrambledInput(benchmark::State& state) {
+  const auto& recipes = scrambled(10000);
+  for (auto _ : state) benchmark::DoNotOptimize(emberloom::filterRecipes(recipes, "all", ""));
+}
+BENCHMARK(BM_FilterRecipesScrambledInput)->Unit(benchmark::kMicrosecond);
 
 void BM_FilterRecipesOneCategory(benchmark::State& state) {
   const auto& recipes = catalogue(200);

@@ -115,11 +115,9 @@ SharedRegex::SharedRegex(const char* utf8Pattern, std::uint32_t flags) {
   }
 }
 
-SharedRegex::~SharedRegex() {
-  // Kept to the very end of the process: a thread's matcher may still point at the pattern
-  // when static objects are torn down.
-  (void)pattern_.release();
-}
+// Threads' matchers go with their threads (the main thread's before static objects are torn
+// down), and a matcher never reads its pattern while being destroyed.
+SharedRegex::~SharedRegex() = default;
 
 icu::RegexMatcher& SharedRegex::matcher(const icu::UnicodeString& input) const {
   thread_local std::vector<std::pair<const icu::RegexPattern*, std::unique_ptr<icu::RegexMatcher>>> matchers;

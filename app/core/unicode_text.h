@@ -3,6 +3,7 @@
 // the process locale), and regular expressions compiled once and shared between threads.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

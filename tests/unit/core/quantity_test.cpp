@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,30 @@ TEST_P(StepTimerMinutesTest, RoundsHalvesUp) {
 INSTANTIATE_TEST_SUITE_P(Seconds, StepTimerMinutesTest,
                          ::testing::Values(MinutesCase{30, 1}, MinutesCase{89, 1}, MinutesCase{90, 2},
                                            MinutesCase{150, 3}, MinutesCase{600, 10}, MinutesCase{660, 11}));
+
+// The patterns are compiled once and shared; each thread matches with its own matcher.
+TEST(QuantityRules, GiveTheSameResultsOnSeveralThreadsAtOnce) {
+  const std::vector<std::string> lines{"1 ½ cups panko", "2-3 cloves garlic", "Bake at 400°F", "1/8 tsp salt"};
+  std::vector<std::string> expected;
+  for (const auto& line : lines) expected.push_back(toCelsius(scaleText(line, 1.5)));
+  const auto timers = extractTimers("Air fry 10–12 minutes, then rest 1 hour");
+
+  std::vector<int> failures(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 300; ++round) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          if (toCelsius(scaleText(lines[i], 1.5)) != expected[i]) ++failures[t];
+        }
+        if (extractTimers("Air fry 10–12 minutes, then rest 1 hour") != timers) ++failures[t];
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failures, std::vector<int>(4, 0));
+  EXPECT_EQ(expected[1], "3-4 ½ cloves garlic");
+}
 
 }  // namespace
 }  // namespace emberloom
