@@ -49,6 +49,11 @@ QImage renderAppIcon(int size) {
     glow.setColorAt(0, withAlpha(kEmber, 110));
     glow.setColorAt(1, withAlpha(kEmber, 0));
     p.fillPath(tile, glow);
+    // A warm rim keeps the tile's edge visible on dark title bars.
+    p.setPen(QPen(QColor(0x8A, 0x5A, 0x3C), 8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(20, 20, 472, 472), 108, 108);
+    p.setPen(Qt::NoPen);
 
     // The flame, rising out of the basket.
     const QPainterPath outer = flamePath(QPointF(256, 300), 230, 250);

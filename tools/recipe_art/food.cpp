@@ -263,22 +263,19 @@ void steak(QPainter& p, const Piece& piece, Rng& rng) {
   applyFinish(p, path, piece, rng);
   edgeDarken(p, path, shade(piece.color, -0.5), 2.5);
   if (piece.variant == "sliced") {
-    // The right end is cut into slices, fanned out to show the pink middle.
+    // The right end is cut into slices, fanned out to show the rosy middle.
     for (int i = 0; i < 4; ++i) {
-      const double x = 40 + i * 26;
       p.save();
-      p.translate(x, 8 + i * 5);
-      p.rotate(-8 + i * 5);
-      QPainterPath slice;
-      slice.addRoundedRect(QRectF(-12, -58, 24, 116), 9, 9);
-      p.fillPath(slice, volumeBrush(slice.boundingRect(), shade(piece.color, -0.1), 0.8));
-      QPainterPath pink;
-      pink.addRoundedRect(QRectF(-7, -50, 14, 100), 6, 6);
-      QLinearGradient g(-7, 0, 7, 0);
-      g.setColorAt(0, QColor(176, 70, 60));
-      g.setColorAt(0.5, QColor(226, 116, 110));
-      g.setColorAt(1, QColor(176, 70, 60));
-      p.fillPath(pink, g);
+      p.translate(48 + i * 24, 4 + i * 7);
+      p.rotate(-8 + i * 7);
+      QPainterPath slice = smoothClosed({{-15, -56}, {15, -58}, {17, 0}, {14, 58}, {-14, 56}, {-16, 0}});
+      p.fillPath(slice, volumeBrush(slice.boundingRect(), shade(piece.color, -0.2), 0.6));
+      QPainterPath inside = smoothClosed({{-12, -50}, {12, -52}, {13, 0}, {11, 52}, {-11, 50}, {-13, 0}});
+      QRadialGradient g(QPointF(0, 0), 52);
+      g.setColorAt(0, QColor(214, 126, 112));
+      g.setColorAt(0.7, QColor(190, 96, 84));
+      g.setColorAt(1, QColor(150, 80, 60));
+      p.fillPath(inside, g);
       p.restore();
     }
   }

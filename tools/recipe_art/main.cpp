@@ -40,6 +40,7 @@ struct Options {
   QStringList only;        // slugs or categories
   QString sheet;           // contact sheet of cards
   QString headerSheet;     // contact sheet of full-width headers
+  QString fullSheet;       // contact sheet of whole pictures
   bool pictures = true;
   bool branding = true;
 };
@@ -47,7 +48,7 @@ struct Options {
 void usage() {
   std::fprintf(stderr,
                "usage: recipe_art --descriptions FILE --recipes FILE-OR-FOLDER --out ASSETS\n"
-               "                  [--only SLUG-OR-CATEGORY,...] [--sheet PNG] [--header-sheet PNG]\n"
+               "                  [--only SLUG-OR-CATEGORY,...] [--sheet PNG] [--header-sheet PNG] [--full-sheet PNG]\n"
                "                  [--no-branding] [--branding-only]\n");
 }
 
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
     else if (a == "--only") opt.only = value().split(',', Qt::SkipEmptyParts);
     else if (a == "--sheet") opt.sheet = value();
     else if (a == "--header-sheet") opt.headerSheet = value();
+    else if (a == "--full-sheet") opt.fullSheet = value();
     else if (a == "--no-branding") opt.branding = false;
     else if (a == "--branding-only") opt.pictures = false;
     else {
@@ -226,7 +228,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "recipe_art: %s is still over 60 KB\n", qPrintable(path));
         ++failures;
       }
-      if (!opt.sheet.isEmpty() || !opt.headerSheet.isEmpty()) rendered.emplace_back(r.slug, picture);
+      if (!opt.sheet.isEmpty() || !opt.headerSheet.isEmpty() || !opt.fullSheet.isEmpty()) {
+        rendered.emplace_back(r.slug, picture);
+      }
     }
   }
   if (opt.branding) {
@@ -240,5 +244,6 @@ int main(int argc, char** argv) {
   for (const QString& w : warnings) std::fprintf(stderr, "recipe_art: warning: %s\n", qPrintable(w));
   if (!opt.sheet.isEmpty()) contactSheet(rendered, 180, 250, 8).save(opt.sheet, "PNG");
   if (!opt.headerSheet.isEmpty()) contactSheet(rendered, 700, 140, 2).save(opt.headerSheet, "PNG");
+  if (!opt.fullSheet.isEmpty()) contactSheet(rendered, 400, 300, 3).save(opt.fullSheet, "PNG");
   return failures == 0 ? 0 : 1;
 }

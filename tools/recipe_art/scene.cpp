@@ -180,9 +180,36 @@ std::vector<Placed> arrange(const Group& g, Rng& rng) {
   return out;
 }
 
+// Shrinks an arrangement about its centre until every piece lies within the group's reach.
+void keepWithin(std::vector<Placed>& placed, const Group& g) {
+  if (g.scale > 0) return;  // the description chose the size
+  const QSizeF f = footprint(g.piece.shape, g.piece.variant);
+  double extent = 0;
+  for (const Placed& at : placed) {
+    // The farthest corner of the piece's turned footprint.
+    const double a = at.angle * M_PI / 180;
+    for (const double sx : {-0.5, 0.5}) {
+      for (const double sy : {-0.5, 0.5}) {
+        const double x = sx * f.width() * at.scale, y = sy * f.height() * at.scale;
+        const QPointF corner = at.pos + QPointF(x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a));
+        extent = std::max(extent, std::hypot(corner.x() - g.centre.x(), corner.y() - g.centre.y()));
+      }
+    }
+  }
+  const double limit = g.radius * 1.22;
+  if (extent <= limit || extent <= 0) return;
+  const double k = limit / extent;
+  for (Placed& at : placed) {
+    at.pos = g.centre + (at.pos - g.centre) * k;
+    at.scale *= k;
+  }
+}
+
 void paintGroup(QPainter& p, const Group& g, Rng& rng) {
   int index = 0;
-  for (const Placed& at : arrange(g, rng)) {
+  std::vector<Placed> placed = arrange(g, rng);
+  keepWithin(placed, g);
+  for (const Placed& at : placed) {
     p.save();
     p.translate(at.pos);
     p.rotate(at.angle + (g.alternate && index++ % 2 ? 180 : 0));
