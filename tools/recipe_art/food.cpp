@@ -1312,16 +1312,23 @@ void sprout(QPainter& p, const Piece& piece, Rng& rng) {
   // A halved Brussels sprout: the cut face with leaf layers and charred edges.
   const QPainterPath path = blob(QPointF(0, 0), 27, 24, rng, 0.05, 12);
   p.setPen(Qt::NoPen);
-  fillVolume(p, path, piece.color, 0.8);
+  // The cut face: pale yellow-green at the core, deeper green in the outer leaves.
+  QRadialGradient face(QPointF(-6, 0), 30);
+  face.setColorAt(0, QColor(226, 226, 150));
+  face.setColorAt(0.55, shade(piece.color, 0.3));
+  face.setColorAt(1, shade(piece.color, -0.2));
+  p.fillPath(path, face);
   p.save();
   p.setClipPath(path);
-  p.setPen(QPen(withAlpha(shade(piece.color, 0.45), 200), 2));
+  p.setPen(QPen(withAlpha(shade(piece.color, -0.3), 80), 1.4));
   p.setBrush(Qt::NoBrush);
-  for (int i = 1; i <= 3; ++i) p.drawEllipse(QPointF(4 - i * 2, 0), 26 - i * 6, 22 - i * 5);
+  for (int i = 1; i <= 2; ++i) p.drawEllipse(QPointF(6 - i * 3, 0), 25 - i * 7, 21 - i * 6);
   p.setPen(QPen(withAlpha(QColor(246, 240, 200), 220), 3));
-  p.drawLine(QPointF(-22, 0), QPointF(6, 0));
+  p.drawLine(QPointF(-22, 0), QPointF(4, 0));
   p.restore();
-  charSpots(p, path, rng, 4, 14, QColor(60, 40, 15));
+  charSpots(p, path, rng, 8, 18, QColor(110, 70, 24));
+  charSpots(p, path, rng, 4, 10, QColor(40, 26, 10));
+  edgeDarken(p, path, QColor(60, 70, 20), 3.0);
   applyFinish(p, path, piece, rng);
 }
 
@@ -1418,17 +1425,24 @@ void potato(QPainter& p, const Piece& piece, Rng& rng) {
   fillVolume(p, path, piece.color);
   speckles(p, path, shade(piece.color, -0.3), rng, 40, 1.0, 2.0);
   if (piece.variant == "hasselback") {
+    // Thin slices fanned open: dark gaps and golden, crisp edges curving across the potato.
     p.save();
     p.setClipPath(path);
-    for (double x = -60; x < 64; x += 10) {
-      QLinearGradient g(x, 0, x + 6, 0);
-      g.setColorAt(0, QColor(110, 70, 30, 220));
-      g.setColorAt(1, withAlpha(shade(piece.color2.isValid() ? piece.color2 : QColor(238, 200, 110), 0.1), 230));
-      p.setBrush(g);
-      p.drawRoundedRect(QRectF(x, -44, 6, 88), 3, 3);
+    const QColor edge = piece.color2.isValid() ? piece.color2 : QColor(238, 200, 110);
+    p.fillPath(path, withAlpha(edge, 120));
+    p.setBrush(Qt::NoBrush);
+    for (double x = -66; x < 70; x += 9) {
+      QPainterPath cut;
+      cut.moveTo(x, -50);
+      cut.quadTo(x - 7, 0, x, 50);
+      p.setPen(QPen(QColor(96, 56, 24, 210), 2.6, Qt::SolidLine, Qt::RoundCap));
+      p.drawPath(cut);
+      p.setPen(QPen(withAlpha(shade(edge, 0.35), 220), 2.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawPath(cut.translated(3, 0));
     }
     p.restore();
     applyFinish(p, path, piece, rng);
+    highlight(p, path.boundingRect(), 0.25, 0.4);
     return;
   }
   if (piece.variant == "baked" || piece.variant == "stuffed") {
@@ -1653,10 +1667,8 @@ void fruit(QPainter& p, const Piece& piece, Rng& rng) {
                    piece.variant == "cabbage";
   const double L = piece.variant == "eggplant" ? 104 : piece.variant == "sweetpotato" ? 84 : big ? 78 : 46;
   const double W = piece.variant == "eggplant" ? 40 : piece.variant == "sweetpotato" ? 42 : big ? 66 : 44;
-  QPainterPath path = blob(QPointF(0, 0), L, W, rng, piece.variant == "squash" ? 0.08 : 0.04, piece.variant == "squash" ? 18 : 12);
-  fillVolume(p, path, piece.color, 1.0);
+  QPainterPath path;
   if (piece.variant == "cabbage") {
-    path = QPainterPath();
     path.moveTo(-80, 50);
     path.cubicTo(-90, -60, 90, -60, 80, 50);
     path.closeSubpath();
@@ -1676,6 +1688,8 @@ void fruit(QPainter& p, const Piece& piece, Rng& rng) {
     charSpots(p, path, rng, 6, 20, QColor(60, 45, 20));
     return;
   }
+  path = blob(QPointF(0, 0), L, W, rng, piece.variant == "squash" ? 0.08 : 0.04, piece.variant == "squash" ? 18 : 12);
+  fillVolume(p, path, piece.color, 1.0);
   const QPainterPath cut = blob(QPointF(0, 0), L * 0.82, W * 0.78, rng, 0.05, 12);
   const QColor inside = piece.color2.isValid() ? piece.color2 : shade(piece.color, 0.35);
   p.fillPath(cut, volumeBrush(cut.boundingRect(), inside, 0.7));
