@@ -1,20 +1,25 @@
 // The application module's entry: opens the user's store before anything is shown, makes
 // the state container with the repository installed, then shows the root.
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <memory>
 
-#include "app_state.h"
+#include "app_controller.h"
 #include "application/container.h"
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
+#include "navigator.h"
 #include "qt_executor.h"
+#include "render_request.h"
 
 using namespace emberloom;
 
@@ -23,7 +28,10 @@ Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
 extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, char** argv, const char* dataDir) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
+  QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
+  QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(dataDir) + QStringLiteral("/assets/branding/app_icon_master_512.png")));
   QQuickStyle::setStyle(QStringLiteral("Material"));
+  const RenderRequest render = RenderRequest::fromArguments(QGuiApplication::arguments());
 
   // 1. The store, with every value in memory, before anything is shown.
   auto clock = std::make_shared<SystemClock>();
@@ -39,17 +47,23 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   std::vector<std::string> device;
   for (const QString& tag : QLocale::system().uiLanguages()) device.push_back(tag.toStdString());
   container.setDeviceLocales(std::move(device));
+  render.applyTo(container);
 
   // 3. The root.
-  AppState state(container);
-  AppState::install(&state);
+  AppController controller(container, QString::fromUtf8(dataDir));
+  AppController::install(&controller);
+  Navigator navigator;
+  Navigator::install(&navigator);
   QQmlApplicationEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.rootContext()->setContextProperty(QStringLiteral("dataFolderUrl"),
+                                           QUrl::fromLocalFile(QString::fromUtf8(dataDir) + QStringLiteral("/")));
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/qml/Main.qml")));
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "emberloom: the main window could not be created\n");
     return 1;
   }
+  if (render.active()) render.start(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), navigator, controller);
   const int code = QGuiApplication::exec();
   store->flush();
   return code;

@@ -1,35 +1,59 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Emberloom
+import "shell"
+import "screens"
 
 ApplicationWindow {
     id: window
 
     width: 1280
     height: 720
+    minimumWidth: 360
+    minimumHeight: 480
     visible: true
-    title: AppState.title
+    title: App.title
+    color: Theme.page
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.page
+    Material.foreground: Theme.c.onSurface
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: AppState.title
-            font.pixelSize: 32
-            font.bold: true
+    Behavior on color { ColorAnimation { duration: 200 } }
+
+    // Back from a page above the shell.
+    Shortcut { sequences: [StandardKey.Back, "Escape", "Alt+Left"]; enabled: Nav.depth > 0; onActivated: Nav.pop() }
+    Shortcut { sequence: "Ctrl+1"; onActivated: Nav.go("/") }
+    Shortcut { sequence: "Ctrl+2"; onActivated: Nav.go("/search") }
+    Shortcut { sequence: "Ctrl+3"; onActivated: Nav.go("/planner") }
+    Shortcut { sequence: "Ctrl+4"; onActivated: Nav.go("/saved") }
+    Shortcut { sequence: StandardKey.Find; onActivated: shell.focusSearch() }
+
+    AppShell {
+        id: shell
+        anchors.fill: parent
+        enabled: Nav.depth === 0
+    }
+
+    // Pages above the shell, each over the whole window.
+    Repeater {
+        model: Nav.pages
+        delegate: PageHost {
+            required property var modelData
+            required property int index
+            anchors.fill: parent
+            page: modelData
+            z: 10 + index
         }
-        BusyIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            running: AppState.loading
-            visible: AppState.loading
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: AppState.catalogText
-            visible: !AppState.loading
-        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 100
+        active: !App.welcomeSeen
+        sourceComponent: WelcomeScreen { onDone: App.markWelcomeSeen() }
     }
 }

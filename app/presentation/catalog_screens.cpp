@@ -1,0 +1,134 @@
+#include "catalog_screens.h"
+
+#include <QTimer>
+
+#include "app_controller.h"
+#include "core/filtering.h"
+#include "core/l10n_helpers.h"
+#include "qt_text.h"
+
+namespace emberloom {
+
+// --- Shared -------------------------------------------------------------------------
+
+CatalogScreenModel::CatalogScreenModel(QObject* parent)
+    : QObject(parent), app_(*AppController::instance()), recipes_(new RecipeListModel(app_, this)) {
+  watchCell(app_.container().catalogProvider());
+  connect(&app_, &AppController::languageChanged, this, &CatalogScreenModel::rebuild);
+  // The subclass is complete once the event loop runs; build then (or on first use).
+  QTimer::singleShot(0, this, [this] {
+    if (!started_) rebuild();
+  });
+}
+
+CatalogScreenModel::~CatalogScreenModel() {
+  for (auto [cell, id] : watches_) cell->unwatch(id);
+}
+
+void CatalogScreenModel::watchCell(Watchable& cell) {
+  watches_.emplace_back(&cell, cell.watch([this] { rebuild(); }));
+}
+
+QString CatalogScreenModel::query() const {
+  return qs(const_cast<CatalogScreenModel*>(this)->queryCell().value());
+}
+
+void CatalogScreenModel::setQuery(const QString& query) {
+  const std::string text = utf8(query);
+  if (queryCell().value() == text) return;
+  queryCell().set(text);
+  emit queryChanged();
+}
+
+void CatalogScreenModel::setTexts(QString header, bool showEmpty, QString emptyMessage) {
+  if (header == headerText_ && showEmpty == showEmpty_ && emptyMessage == emptyMessage_) return;
+  headerText_ = std::move(header);
+  showEmpty_ = showEmpty;
+  emptyMessage_ = std::move(emptyMessage);
+  emit shownChanged();
+}
+
+void CatalogScreenModel::rebuild() {
+  started_ = true;
+  const CatalogState& s = app_.container().catalogProvider().state();
+  if (s.kind != CatalogState::Kind::value) {
+    shown_.clear();
+    recipes_->setRecipes(nullptr, {});
+    return;
+  }
+  shown_ = filterRecipes(s.catalog->recipes(), categorySelector(), queryCell().value());
+  recipes_->setRecipes(s.catalog, shown_);
+  describe(*s.catalog, shown_);
+}
+
+// --- Home ---------------------------------------------------------------------------
+
+HomeScreenModel::HomeScreenModel(QObject* parent) : CatalogScreenModel(parent) {
+  watchCell(app().container().homeQueryProvider());
+  watchCell(app().container().activeCategoryProvider());
+}
+
+Cell<std::string>& HomeScreenModel::queryCell() { return app().container().homeQueryProvider(); }
+
+std::string HomeScreenModel::categorySelector() const {
+  return const_cast<HomeScreenModel*>(this)->app().container().activeCategoryProvider().value();
+}
+
+QString HomeScreenModel::activeCategory() const { return qs(categorySelector()); }
+
+void HomeScreenModel::setActiveCategory(const QString& id) {
+  const std::string value = utf8(id);
+  if (categorySelector() == value) return;
+  app().container().activeCategoryProvider().set(value);
+  emit activeCategoryChanged();
+}
+
+QString HomeScreenModel::surprise() const {
+  const auto& list = shown();
+  const int index = surpriseIndex(static_cast<int>(list.size()), const_cast<HomeScreenModel*>(this)->app().container().clock());
+  return index < 0 ? QString() : qs(list[static_cast<std::size_t>(index)]->id);
+}
+
+void HomeScreenModel::describe(const Catalog& catalog, const std::vector<const Recipe*>& shown) {
+  const AppLocalizations& l = app().l10n();
+  const std::string active = categorySelector();
+  const std::string& query = app().container().homeQueryProvider().value();
+  // The header counts what is shown whenever a category or any typed text (even spaces)
+  // narrows the view.
+  const bool narrowed = active != "all" || !query.empty();
+  const QString header = narrowed ? qs(l.recipeCount(static_cast<std::int64_t>(shown.size()))) : qs(l.sectionAllRecipes());
+  setTexts(header, shown.empty(), qs(l.emptyStateNoMatch()));
+
+  QVariantList chips;
+  chips.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("all")},
+                           {QStringLiteral("label"), qs(l.chipAll() + " · " + formatInteger(static_cast<std::int64_t>(catalog.recipes().size())))},
+                           {QStringLiteral("color"), QColor(0xFF1A1A1A)},
+                           {QStringLiteral("selected"), active == "all"}});
+  for (const RecipeCategory& c : catalog.categories()) {
+    chips.append(QVariantMap{{QStringLiteral("id"), qs(c.id)},
+                             {QStringLiteral("label"), qs(c.emoji + " " + categoryLabel(l, c.id) + " · " + formatInteger(c.count))},
+                             {QStringLiteral("color"), argbColor(c.color)},
+                             {QStringLiteral("selected"), active == c.id}});
+  }
+  if (chips != chips_) {
+    chips_ = chips;
+    emit chipsChanged();
+  }
+}
+
+// --- Search -------------------------------------------------------------------------
+
+SearchScreenModel::SearchScreenModel(QObject* parent) : CatalogScreenModel(parent) {
+  watchCell(app().container().searchQueryProvider());
+}
+
+Cell<std::string>& SearchScreenModel::queryCell() { return app().container().searchQueryProvider(); }
+
+void SearchScreenModel::describe(const Catalog&, const std::vector<const Recipe*>& shown) {
+  const AppLocalizations& l = app().l10n();
+  const bool realQuery = !normaliseQuery(app().container().searchQueryProvider().value()).empty();
+  const QString header = realQuery ? qs(l.matchesCount(static_cast<std::int64_t>(shown.size()))) : qs(l.searchResults());
+  setTexts(header, realQuery && shown.empty(), qs(l.emptyStateNoMatch()));
+}
+
+}  // namespace emberloom

@@ -1,0 +1,77 @@
+// Navigation by route paths: the shell's four tabs and the pages that open over the shell.
+// The route table and matching are the core's; this keeps the current tab and the stack of
+// pages above the shell, and tells the QML shell what to show.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace emberloom {
+
+class Navigator final : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Nav)
+  QML_SINGLETON
+  Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
+  Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
+  Q_PROPERTY(int depth READ depth NOTIFY pagesChanged)
+
+ public:
+  static void install(Navigator* instance);
+  static Navigator* instance();
+  static Navigator* create(QQmlEngine*, QJSEngine*);
+
+  explicit Navigator(QObject* parent = nullptr);
+
+  int currentTab() const { return currentTab_; }
+  QVariantList pages() const { return pages_; }
+  int depth() const { return static_cast<int>(pages_.size()); }
+
+  // What a location shows: {route, place ("tab", "above", "error"), tab, id, key, location}.
+  Q_INVOKABLE QVariantMap match(const QString& location) const;
+  // Goes to a location: a tab location switches to that tab (closing the pages above the
+  // shell); any other location opens a page over the shell (an unknown one opens the error
+  // page).
+  Q_INVOKABLE void push(const QString& location);
+  Q_INVOKABLE void go(const QString& location);
+  // Closes the top page above the shell; false when there was none.
+  Q_INVOKABLE bool pop();
+  // Selecting the current tab again returns it to its start.
+  Q_INVOKABLE void selectTab(int index);
+  void switchTab(int index, bool reset);
+
+ signals:
+  void currentTabChanged();
+  void pagesChanged();
+  // The tab returns to its start (scroll to top, fresh state of its location).
+  void tabReset(int index);
+
+ private:
+  int currentTab_ = 0;
+  QVariantList pages_;
+};
+
+// The layout rules for QML: the shell's navigation by window width and the recipe grid.
+class LayoutRules final : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Sizing)
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+  // "bar" below 700, "rail" from 700, "extendedRail" from 1100.
+  Q_INVOKABLE QString navigation(double windowWidth) const;
+  Q_INVOKABLE int gridColumns(double width) const;
+  Q_INVOKABLE double cardWidth(double width) const;
+  Q_INVOKABLE double cardHeight(double width) const;
+  Q_INVOKABLE double gridMargin() const;
+  Q_INVOKABLE double gridSpacing() const;
+};
+
+}  // namespace emberloom

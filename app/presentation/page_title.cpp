@@ -1,0 +1,50 @@
+#include "page_title.h"
+
+#include "app_controller.h"
+#include "core/router.h"
+#include "qt_text.h"
+
+namespace emberloom {
+
+PageTitle::PageTitle(QObject* parent) : QObject(parent) {
+  AppController* app = AppController::instance();
+  connect(app, &AppController::languageChanged, this, &PageTitle::refresh);
+  connect(app, &AppController::catalogChanged, this, &PageTitle::refresh);
+}
+
+void PageTitle::setLocation(const QString& location) {
+  if (location == location_) return;
+  location_ = location;
+  emit locationChanged();
+  refresh();
+}
+
+void PageTitle::refresh() {
+  AppController* app = AppController::instance();
+  const AppLocalizations& l = app->l10n();
+  const RouteMatch m = matchLocation(utf8(location_));
+  QString title;
+  switch (m.route) {
+    case Route::Recipe:
+    case Route::Cook: {
+      const Catalog* catalog = app->catalog();
+      const Recipe* recipe = catalog ? catalog->recipeById(m.pathParam("id").value_or("")) : nullptr;
+      if (recipe) title = qs(recipe->name);
+      else if (catalog) title = QStringLiteral("Recipe not found");
+      if (m.route == Route::Cook && recipe) title = qs(l.cookModeTitle()) + QStringLiteral(" · ") + title;
+      break;
+    }
+    case Route::Settings: title = qs(l.settingsTitle()); break;
+    case Route::Legal: {
+      const std::string key = m.pathParam("key").value_or("");
+      title = qs(key == "privacy" ? l.privacyPolicy() : key == "terms" ? l.termsOfService() : l.recipeDisclaimer());
+      break;
+    }
+    default: break;
+  }
+  if (title == title_) return;
+  title_ = title;
+  emit titleChanged();
+}
+
+}  // namespace emberloom

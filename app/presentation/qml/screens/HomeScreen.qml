@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Emberloom
+import "../widgets"
+
+// The home tab: search field and die, category chips, the header and the recipe grid.
+Item {
+    id: screen
+
+    function focusSearch() { builder.item && builder.item.focusSearch() }
+
+    HomeScreenModel { id: home }
+
+    Connections {
+        target: Nav
+        function onTabReset(index) { if (index === 0 && builder.item) builder.item.positionViewAtBeginning() }
+    }
+
+    CatalogBuilder {
+        id: builder
+        anchors.fill: parent
+        content: Component {
+            RecipeGrid {
+                id: grid
+                function focusSearch() { positionViewAtBeginning(); headerItem.focusSearch() }
+                recipes: home.recipes
+                header: Column {
+                    function focusSearch() { search.forceActiveFocus() }
+                    width: grid.width - Sizing.gridSpacing()
+                    topPadding: 16
+                    spacing: 14
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        SearchField {
+                            id: search
+                            Layout.fillWidth: true
+                            placeholderText: App.m.searchHintHome
+                            onTextEdited: home.query = text
+                        }
+                        RoundButton {
+                            Layout.preferredWidth: 50
+                            Layout.preferredHeight: 50
+                            text: "🎲"
+                            font.pixelSize: 22
+                            highlighted: false
+                            Material.background: Theme.c.secondaryContainer
+                            Accessible.name: App.m.tooltipSurpriseMe
+                            ToolTip.visible: hovered || visualFocus
+                            ToolTip.delay: 500
+                            ToolTip.text: App.m.tooltipSurpriseMe
+                            onClicked: {
+                                const id = home.surprise()
+                                if (id !== "") Nav.push("/recipe/" + id)
+                            }
+                        }
+                    }
+                    ListView {
+                        width: parent.width
+                        height: 40
+                        orientation: ListView.Horizontal
+                        spacing: 8
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: home.chips
+                        delegate: CategoryChip {
+                            required property var modelData
+                            text: modelData.label
+                            selected: modelData.selected
+                            selectedColor: modelData.color
+                            onClicked: home.activeCategory = modelData.id
+                        }
+                    }
+                    Label {
+                        text: home.headerText
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                        color: Theme.c.onSurface
+                        bottomPadding: 2
+                    }
+                }
+                footer: EmptyState {
+                    width: grid.width - Sizing.gridSpacing()
+                    height: home.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
+                    visible: home.showEmpty
+                    emoji: "🍳"
+                    message: home.emptyMessage
+                }
+            }
+        }
+    }
+}

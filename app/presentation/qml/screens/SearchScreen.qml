@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+import "../widgets"
+
+// The search tab: a search field that takes the focus, the header and the ranked results.
+Item {
+    id: screen
+
+    property bool active: false
+
+    function focusSearch() { builder.item && builder.item.focusSearch() }
+
+    onActiveChanged: if (active) Qt.callLater(focusSearch)
+
+    SearchScreenModel { id: searchModel }
+
+    Connections {
+        target: Nav
+        function onTabReset(index) { if (index === 1 && builder.item) builder.item.positionViewAtBeginning() }
+    }
+
+    CatalogBuilder {
+        id: builder
+        anchors.fill: parent
+        content: Component {
+            RecipeGrid {
+                id: grid
+                function focusSearch() { headerItem.focusSearch() }
+                recipes: searchModel.recipes
+                Component.onCompleted: if (screen.active) Qt.callLater(focusSearch)
+                header: Column {
+                    function focusSearch() { field.forceActiveFocus() }
+                    width: grid.width - Sizing.gridSpacing()
+                    topPadding: 16
+                    spacing: 14
+                    SearchField {
+                        id: field
+                        width: parent.width
+                        placeholderText: App.m.searchHintSearch
+                        onTextEdited: searchModel.query = text
+                    }
+                    Label {
+                        text: searchModel.headerText
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                        color: Theme.c.onSurface
+                        bottomPadding: 2
+                    }
+                }
+                footer: EmptyState {
+                    width: grid.width - Sizing.gridSpacing()
+                    height: searchModel.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
+                    visible: searchModel.showEmpty
+                    emoji: "🔍"
+                    message: searchModel.emptyMessage
+                }
+            }
+        }
+    }
+}

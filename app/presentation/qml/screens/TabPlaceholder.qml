@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+
+// A tab whose screen is still to come: its name, centred.
+Item {
+    property alias text: label.text
+    Label {
+        id: label
+        anchors.centerIn: parent
+        font.pixelSize: 22
+        color: Theme.c.onSurfaceVariant
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Emberloom
+import "../screens"
+
+// The shell: the app bar, the four tabs (each kept alive) and a navigation rail or bar
+// chosen from the window's width.
+Rectangle {
+    id: shell
+
+    readonly property string navigation: Sizing.navigation(width)
+
+    function focusSearch() {
+        if (Nav.currentTab === 0) home.focusSearch()
+        else if (Nav.currentTab === 1) search.focusSearch()
+    }
+
+    color: Theme.page
+    Behavior on color { ColorAnimation { duration: 200 } }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ShellAppBar { Layout.fillWidth: true }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            NavRail {
+                Layout.fillHeight: true
+                visible: shell.navigation !== "bar"
+                extended: shell.navigation === "extendedRail"
+            }
+            Rectangle {
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                visible: shell.navigation !== "bar"
+                color: Theme.c.outlineVariant
+            }
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: Nav.currentTab
+
+                HomeScreen { id: home }
+                SearchScreen { id: search; active: Nav.currentTab === 1 }
+                TabPlaceholder { text: App.m.navPlanner }
+                TabPlaceholder { text: App.m.navSaved }
+            }
+        }
+
+        BottomNavBar {
+            Layout.fillWidth: true
+            visible: shell.navigation === "bar"
+        }
+    }
+}

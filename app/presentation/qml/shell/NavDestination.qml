@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Emberloom
+
+// One destination of the rail or the bar: the icon in a pill that shows the selection, and
+// the label under it (or beside it on the extended rail).
+AbstractButton {
+    id: destination
+
+    property int tabIndex: 0
+    property string iconName: ""
+    property string label: ""
+    property string layoutMode: "bar"  // "bar", "rail" or "extended"
+    readonly property bool selected: Nav.currentTab === tabIndex
+    readonly property bool extended: layoutMode === "extended"
+
+    implicitHeight: extended ? 56 : 72
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.PageTab
+    Accessible.name: label
+    onClicked: Nav.selectTab(tabIndex)
+
+    background: Item {}
+
+    contentItem: Item {
+        Rectangle {
+            id: pill
+            x: destination.extended ? 12 : (parent.width - width) / 2
+            y: destination.extended ? (parent.height - height) / 2 : 10
+            width: destination.extended ? parent.width - 24 : 56
+            height: 32
+            radius: 16
+            color: destination.selected ? Theme.c.primaryContainer
+                 : destination.hovered ? Theme.alpha(Theme.c.onSurface, 0.08) : "transparent"
+            border.width: destination.visualFocus ? 2 : 0
+            border.color: Theme.primary
+
+            IconImage {
+                id: glyph
+                x: destination.extended ? 16 : (parent.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: App.assetUrl("assets/icons/" + destination.iconName + (destination.selected ? "-fill" : "") + ".svg")
+                sourceSize: Qt.size(48, 48)
+                color: destination.selected ? (destination.layoutMode === "bar" ? Theme.c.onPrimaryContainer : Theme.primary)
+                                            : Theme.c.onSurfaceVariant
+            }
+            Label {
+                visible: destination.extended
+                anchors.left: glyph.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: destination.label
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                font.weight: destination.selected ? Font.DemiBold : Font.Normal
+                color: Theme.c.onSurface
+            }
+        }
+        Label {
+            visible: !destination.extended
+            anchors.top: pill.bottom
+            anchors.topMargin: 4
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: destination.label
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            font.weight: destination.selected ? Font.DemiBold : Font.Normal
+            color: destination.selected ? Theme.c.onSurface : Theme.c.onSurfaceVariant
+        }
+    }
+}

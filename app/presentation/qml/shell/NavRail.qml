@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+
+// The navigation rail for wide windows: compact with labels under the icons from 700,
+// extended with labels beside them from 1100.
+Rectangle {
+    id: rail
+
+    property bool extended: false
+
+    implicitWidth: extended ? 200 : 88
+    color: Theme.c.surface
+    Behavior on color { ColorAnimation { duration: 200 } }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 4
+
+        Item { width: 1; height: 12 }
+        Image {
+            anchors.horizontalCenter: rail.extended ? undefined : parent.horizontalCenter
+            x: rail.extended ? 24 : 0
+            width: 40
+            height: 40
+            source: App.assetUrl("assets/branding/app_icon_master_512.png")
+            sourceSize: Qt.size(80, 80)
+        }
+        Item { width: 1; height: 12 }
+        Repeater {
+            model: NavDestinations {}
+            delegate: NavDestination {
+                required property int index
+                required property string iconKey
+                required property string labelKey
+                width: rail.width
+                tabIndex: index
+                iconName: iconKey
+                label: App.m[labelKey]
+                layoutMode: rail.extended ? "extended" : "rail"
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Emberloom
+import "../widgets"
+
+// The shell's app bar: icon, title and recipe count, theme toggle, shopping list with its
+// badge, and settings.
+Rectangle {
+    id: bar
+
+    implicitHeight: Theme.sizes.appBarHeight
+    color: Theme.c.surface
+    Behavior on color { ColorAnimation { duration: 200 } }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 4
+        spacing: 0
+
+        Image {
+            Layout.preferredWidth: 30
+            Layout.preferredHeight: 30
+            source: App.assetUrl("assets/branding/app_icon_master_512.png")
+            sourceSize: Qt.size(60, 60)
+            smooth: true
+        }
+        Item { Layout.preferredWidth: 10 }
+        CatalogBuilder {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            compact: true
+            content: Component {
+                Column {
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    width: parent ? parent.width : 0
+                    Label {
+                        width: parent.width
+                        text: App.title
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        color: Theme.c.onSurface
+                    }
+                    Label {
+                        width: parent.width
+                        text: App.subtitle
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                        color: Theme.c.onSurfaceVariant
+                    }
+                }
+            }
+        }
+        IconButton {
+            iconName: App.themeToggleIcon
+            tip: App.themeToggleTooltip
+            onClicked: App.toggleTheme()
+        }
+        Item {
+            implicitWidth: cart.implicitWidth
+            implicitHeight: cart.implicitHeight
+            IconButton {
+                id: cart
+                iconName: "shopping_cart"
+                tip: App.m.tooltipShoppingList
+                onClicked: App.showShoppingList()
+            }
+            Badge {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.rightMargin: 4
+                anchors.topMargin: 4
+                count: App.badgeCount
+            }
+        }
+        IconButton {
+            iconName: "settings"
+            tip: App.m.settingsTitle
+            onClicked: Nav.push("/settings")
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Emberloom
+
+// The app bar of a page above the shell: a back button and the title.
+Rectangle {
+    id: bar
+
+    property string title: ""
+
+    implicitHeight: Theme.sizes.appBarHeight
+    color: Theme.c.surface
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 12
+        spacing: 8
+        IconButton {
+            iconName: "arrow_back"
+            tip: "Back"
+            tint: Theme.c.onSurface
+            onClicked: Nav.pop()
+        }
+        Label {
+            Layout.fillWidth: true
+            text: bar.title
+            font.pixelSize: 20
+            elide: Text.ElideRight
+            color: Theme.c.onSurface
+        }
+    }
+}

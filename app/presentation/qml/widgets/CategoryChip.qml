@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+
+// A category choice chip: stadium shape, outlined; filled with its own colour and a white
+// label when selected. No check mark.
+AbstractButton {
+    id: chip
+
+    property bool selected: false
+    property color selectedColor: "#1A1A1A"
+
+    implicitHeight: 36
+    implicitWidth: label.implicitWidth + 28
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.RadioButton
+    Accessible.checked: selected
+    Accessible.name: text
+
+    background: Rectangle {
+        radius: height / 2
+        color: chip.selected ? chip.selectedColor : chip.hovered ? Theme.alpha(Theme.c.onSurface, 0.06) : "transparent"
+        border.width: chip.visualFocus ? 2 : (chip.selected ? 0 : Theme.sizes.chipBorder)
+        border.color: chip.visualFocus ? Theme.primary : Theme.c.outlineVariant
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+    contentItem: Label {
+        id: label
+        text: chip.text
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: chip.selected ? "white" : Theme.c.onSurface
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+
+// A large emoji above a message, for an empty list.
+Item {
+    id: empty
+
+    property string emoji: ""
+    property string message: ""
+
+    implicitHeight: column.implicitHeight + 96
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 64, 420)
+        spacing: 12
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: empty.emoji
+            font.pixelSize: 56
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: empty.message
+            font.pixelSize: 15
+            color: Theme.c.onSurfaceVariant
+        }
+    }
+}

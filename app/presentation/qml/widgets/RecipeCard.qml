@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Emberloom
+
+// One recipe as a picture card: picture (or the category emoji when it is missing), the
+// category pill, the heart, the name, time, temperature and the user's stars.
+AbstractButton {
+    id: card
+
+    required property string recipeId
+    required property string name
+    required property url image
+    required property string placeholderEmoji
+    required property string pillText
+    required property color pillColor
+    required property string timeLabel
+    required property string tempText
+    required property bool favorite
+    required property int rating
+    signal favoriteToggled()
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    onClicked: Nav.push("/recipe/" + recipeId)
+
+    background: Rectangle {
+        radius: Theme.sizes.cardRadius
+        color: Theme.card
+        border.width: card.visualFocus ? 2 : Theme.sizes.cardBorder
+        border.color: card.visualFocus ? Theme.primary : Theme.c.outlineVariant
+    }
+
+    contentItem: Item {
+        Item {
+            id: picture
+            x: 1; y: 1
+            width: parent.width - 2
+            height: parent.height - text.height - 2
+            clip: true
+
+            Rectangle {
+                anchors.fill: parent
+                visible: photo.status !== Image.Ready
+                color: Theme.c.surfaceContainerHighest
+                Label {
+                    anchors.centerIn: parent
+                    visible: photo.status === Image.Error || photo.status === Image.Null
+                    text: card.placeholderEmoji
+                    font.pixelSize: Math.min(parent.width, parent.height) * 0.35
+                }
+            }
+            Image {
+                id: photo
+                anchors.fill: parent
+                source: card.image
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+            }
+            Rectangle {
+                x: 10; y: 10
+                height: 24
+                width: Math.min(pill.implicitWidth + 20, parent.width - 64)
+                radius: 12
+                color: card.pillColor
+                Label {
+                    id: pill
+                    anchors.centerIn: parent
+                    width: parent.width - 20
+                    text: card.pillText
+                    color: "white"
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+            RoundButton {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 6
+                width: 40; height: 40
+                flat: true
+                Accessible.name: card.favorite ? App.m.removeFromFavorites : App.m.saveToFavorites
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                ToolTip.text: Accessible.name
+                background: Rectangle { radius: 20; color: Theme.alpha("black", 0.38) }
+                icon.source: App.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")
+                icon.color: "white"
+                icon.width: 22; icon.height: 22
+                onClicked: card.favoriteToggled()
+            }
+        }
+        Column {
+            id: text
+            anchors.bottom: parent.bottom
+            width: parent.width
+            padding: 12
+            spacing: 6
+            Label {
+                width: parent.width - 24
+                text: card.name
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: Theme.c.onSurface
+                height: Math.ceil(fontMetrics.lineSpacing * 2) + 2
+            }
+            CardFacts {
+                width: parent.width - 24
+                timeLabel: card.timeLabel
+                tempText: card.tempText
+                rating: card.rating
+            }
+        }
+        FontMetrics { id: fontMetrics; font.pixelSize: 14; font.weight: Font.Bold }
+    }
+}

@@ -1,0 +1,104 @@
+#include "recipe_list_model.h"
+
+#include <algorithm>
+
+#include "app_controller.h"
+#include "core/l10n_helpers.h"
+#include "qt_text.h"
+
+namespace emberloom {
+
+namespace {
+const char* kPlate = "\U0001F37D\uFE0F";
+}
+
+RecipeListModel::RecipeListModel(AppController& app, QObject* parent) : QAbstractListModel(parent), app_(app) {
+  Container& c = app_.container();
+  watches_.emplace_back(0, c.favoritesProvider().watch([this] { marksChanged(FavoriteRole); }));
+  watches_.emplace_back(1, c.ratingsProvider().watch([this] { marksChanged(RatingRole); }));
+  connect(&app_, &AppController::languageChanged, this, [this] {
+    if (!recipes_.empty()) emit dataChanged(index(0), index(count() - 1), {PillTextRole});
+  });
+}
+
+RecipeListModel::~RecipeListModel() {
+  Container& c = app_.container();
+  for (auto [which, id] : watches_) {
+    if (which == 0) c.favoritesProvider().unwatch(id);
+    else c.ratingsProvider().unwatch(id);
+  }
+}
+
+int RecipeListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+
+QHash<int, QByteArray> RecipeListModel::roleNames() const {
+  return {{RecipeIdRole, "recipeId"},     {NameRole, "name"},           {ImageRole, "image"},
+          {PlaceholderEmojiRole, "placeholderEmoji"}, {PillTextRole, "pillText"}, {PillColorRole, "pillColor"},
+          {TimeLabelRole, "timeLabel"},   {TempTextRole, "tempText"},   {FavoriteRole, "favorite"},
+          {RatingRole, "rating"}};
+}
+
+const Recipe* RecipeListModel::recipeAt(int row) const {
+  return row >= 0 && row < count() ? recipes_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+QString RecipeListModel::idAt(int row) const {
+  const Recipe* r = recipeAt(row);
+  return r ? qs(r->id) : QString();
+}
+
+QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
+  const Recipe* r = recipeAt(index.row());
+  if (r == nullptr) return {};
+  switch (role) {
+    case RecipeIdRole: return qs(r->id);
+    case NameRole: return qs(r->name);
+    case ImageRole: return app_.assetUrl(qs(r->image));
+    case PlaceholderEmojiRole: {
+      const auto cat = RecipeCategory::find(r->category);
+      return qs(cat ? cat->emoji : kPlate);
+    }
+    case PillTextRole: {
+      const auto cat = RecipeCategory::find(r->category);
+      if (!cat) return qs(r->category);
+      // The first word of the category's label: "Breakfast & Brunch" shows as Breakfast.
+      std::string label = categoryLabel(app_.l10n(), r->category);
+      if (auto space = label.find(' '); space != std::string::npos) label.resize(space);
+      return qs(cat->emoji + " " + label);
+    }
+    case PillColorRole: {
+      const auto cat = RecipeCategory::find(r->category);
+      QColor c = cat ? argbColor(cat->color) : QColor(Qt::black);
+      c.setAlphaF(c.alphaF() * 0.92);
+      return c;
+    }
+    case TimeLabelRole: return qs(r->timeLabel);
+    case TempTextRole: return r->tempF ? QString::number(*r->tempF) + QStringLiteral("°F") : qs(r->tempLabel);
+    case FavoriteRole: return app_.container().favoritesProvider().contains(r->id);
+    case RatingRole: {
+      const int* stars = lookup(app_.container().ratingsProvider().state(), r->id);
+      return stars ? *stars : -1;  // -1: the user has not rated it
+    }
+    default: return {};
+  }
+}
+
+void RecipeListModel::setRecipes(std::shared_ptr<const Catalog> catalog, std::vector<const Recipe*> recipes) {
+  if (catalog == catalog_ && recipes == recipes_) return;
+  const int before = count();
+  beginResetModel();
+  catalog_ = std::move(catalog);
+  recipes_ = std::move(recipes);
+  endResetModel();
+  if (before != count()) emit countChanged();
+}
+
+void RecipeListModel::toggleFavorite(const QString& recipeId) {
+  app_.container().favoritesProvider().toggle(utf8(recipeId));
+}
+
+void RecipeListModel::marksChanged(int role) {
+  if (!recipes_.empty()) emit dataChanged(index(0), index(count() - 1), {role});
+}
+
+}  // namespace emberloom

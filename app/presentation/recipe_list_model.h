@@ -1,0 +1,65 @@
+// A list of recipes as the recipe grid shows them: one row per card, with the card's texts,
+// colours, picture and the user's marks. Favourite and rating changes update the rows in
+// place; a new list replaces the rows.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+#include "domain/models/catalog.h"
+
+namespace emberloom {
+
+class AppController;
+
+class RecipeListModel final : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Recipe lists come from the screens")
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Role {
+    RecipeIdRole = Qt::UserRole + 1,
+    NameRole,
+    ImageRole,
+    PlaceholderEmojiRole,
+    PillTextRole,
+    PillColorRole,
+    TimeLabelRole,
+    TempTextRole,
+    FavoriteRole,
+    RatingRole,
+  };
+  Q_ENUM(Role)
+
+  explicit RecipeListModel(AppController& app, QObject* parent = nullptr);
+  ~RecipeListModel() override;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+  int count() const { return static_cast<int>(recipes_.size()); }
+
+  // Shows these recipes of the catalogue (which the model keeps alive while it shows them).
+  void setRecipes(std::shared_ptr<const Catalog> catalog, std::vector<const Recipe*> recipes);
+  const Recipe* recipeAt(int row) const;
+  Q_INVOKABLE QString idAt(int row) const;
+  Q_INVOKABLE void toggleFavorite(const QString& recipeId);
+
+ signals:
+  void countChanged();
+
+ private:
+  void marksChanged(int role);
+
+  AppController& app_;
+  std::shared_ptr<const Catalog> catalog_;
+  std::vector<const Recipe*> recipes_;
+  std::vector<std::pair<int, int>> watches_;  // 0: favourites, 1: ratings
+};
+
+}  // namespace emberloom
