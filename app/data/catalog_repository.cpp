@@ -86,7 +86,7 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
             if (hit != overlay->end()) translation = &hit->second;
           }
         }
-        Recipe recipe = recipeFromJson(translation ? mergeRecipe(element, translation) : element);
+        Recipe recipe = recipeFromJson(element, translation);
         const std::int64_t number = recipeIdNumber(recipe.id);
         numbered.emplace_back(number, std::move(recipe));
       } catch (const FieldError& e) {

@@ -1,5 +1,7 @@
 #include "domain/models/recipe.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace emberloom {
@@ -55,6 +57,18 @@ std::vector<std::string> optList(const Json& record, const char* key) {
   return strList(*it, key);
 }
 
+// The translated value of a member when it may replace the record's own, else nullptr.
+const Json* usableTranslation(const Json* translation, const char* key, bool list) {
+  if (translation == nullptr) return nullptr;
+  auto it = translation->find(key);
+  if (it == translation->end()) return nullptr;
+  if (list) return it->is_array() && !it->empty() ? &*it : nullptr;
+  if (!it->is_string()) return nullptr;
+  const auto& text = it->get_ref<const std::string&>();
+  const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+  return blank ? nullptr : &*it;
+}
+
 }  // namespace
 
 std::vector<std::string> strList(const Json& value, const std::string& field) {
@@ -66,7 +80,17 @@ std::vector<std::string> strList(const Json& value, const std::string& field) {
   return out;
 }
 
-Recipe recipeFromJson(const Json& record) {
+Recipe recipeFromJson(const Json& record) { return recipeFromJson(record, nullptr); }
+
+Recipe recipeFromJson(const Json& record, const Json* translation) {
+  auto text = [&](const char* key, std::string fallback) {
+    if (const Json* t = usableTranslation(translation, key, false)) return t->get<std::string>();
+    return optString(record, key, std::move(fallback));
+  };
+  auto list = [&](const char* key) {
+    if (const Json* t = usableTranslation(translation, key, true)) return strList(*t, key);
+    return optList(record, key);
+  };
   if (!record.is_object()) throw FieldError("recipe", "must be an object, not " + jsonTypeName(record));
   Recipe r;
   const Json* id = member(record, "id");
@@ -75,7 +99,11 @@ Recipe recipeFromJson(const Json& record) {
     throw FieldError("id", "must be a number or a string, not " + jsonTypeName(*id));
   }
   r.id = textForm(*id);
-  r.name = requiredString(record, "name");
+  if (const Json* t = usableTranslation(translation, "name", false)) {
+    r.name = t->get<std::string>();
+  } else {
+    r.name = requiredString(record, "name");
+  }
   r.category = requiredString(record, "category");
   {
     const Json* image = typed(record, "image", &Json::is_string, "a string");
@@ -96,30 +124,32 @@ Recipe recipeFromJson(const Json& record) {
     const Json* servings = optNumber(record, "servings");
     r.baseServings = base ? clampInt(truncateToInt(*base)) : servings ? clampInt(truncateToInt(*servings)) : 2;
   }
-  r.ingredients = optList(record, "ingredients");
+  r.ingredients = list("ingredients");
   {
     auto steps = record.find("steps");
-    if (steps != record.end() && !steps->is_null()) {
+    if (const Json* t = usableTranslation(translation, "steps", true)) {
+      r.steps = strList(*t, "steps");
+    } else if (steps != record.end() && !steps->is_null()) {
       r.steps = strList(*steps, "steps");
     } else {
       r.steps = optList(record, "instructions");
     }
   }
-  typed(record, "tips", &Json::is_string, "a string");
-  r.description = optString(record, "description", "");
-  r.cookingMethod = optString(record, "cookingMethod", "Air Fried");
+  if (!usableTranslation(translation, "tips", false)) typed(record, "tips", &Json::is_string, "a string");
+  r.description = text("description", "");
+  r.cookingMethod = text("cookingMethod", "Air Fried");
   r.difficulty = optString(record, "difficulty", "Easy");
   r.calories = optInt(record, "calories", 0);
   r.proteinG = optInt(record, "proteinG", 0);
   r.carbsG = optInt(record, "carbsG", 0);
   r.fatG = optInt(record, "fatG", 0);
-  r.storage = optString(record, "storage", "");
-  r.freezing = optString(record, "freezing", "");
-  r.reheating = optString(record, "reheating", "");
-  r.sauceRecommendations = optList(record, "sauceRecommendations");
-  r.chefTips = optList(record, "chefTips");
-  r.variations = optList(record, "variations");
-  r.commonMistakes = optList(record, "commonMistakes");
+  r.storage = text("storage", "");
+  r.freezing = text("freezing", "");
+  r.reheating = text("reheating", "");
+  r.sauceRecommendations = list("sauceRecommendations");
+  r.chefTips = list("chefTips");
+  r.variations = list("variations");
+  r.commonMistakes = list("commonMistakes");
   if (const Json* rating = optNumber(record, "rating")) r.rating = rating->get<double>();
   r.ratingCount = optInt(record, "ratingCount", 0);
   return r;

@@ -38,11 +38,18 @@ struct Recipe {
   std::vector<std::string> commonMistakes;
   double rating = 0.0;
   int ratingCount = 0;
+
+  bool operator==(const Recipe&) const = default;
 };
 
 // Builds a recipe from its record. Throws FieldError naming the member that has the
 // wrong type or is missing.
 Recipe recipeFromJson(const Json& record);
+// The same for a record with a translation laid over it: a translated text member that is
+// a non-blank string, or a translated list member that is a non-empty list, takes the
+// place of the record's own; everything else comes from the record. Gives what
+// recipeFromJson of the merged record gives, without copying the record.
+Recipe recipeFromJson(const Json& record, const Json* translation);
 
 // A JSON list (or null, giving an empty list) as texts; each element becomes its text
 // form. Any other type throws FieldError for `field`.

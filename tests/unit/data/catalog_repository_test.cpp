@@ -140,6 +140,25 @@ TEST(CatalogLoad, TranslatedStepsWinOverBaseInstructions) {
   EXPECT_EQ(merged.begin().key(), "id");  // the base's key order is kept
 }
 
+TEST(CatalogLoad, ReadingThroughATranslationEqualsReadingTheMergedRecord) {
+  const Json base = Json::parse(R"({"id": 4, "name": "Fries", "category": "sides", "instructions": ["a"],
+    "tips": 5, "description": "Crisp.", "chefTips": ["x"], "storage": "Fridge"})");
+  const std::vector<std::string> translations = {
+      R"({"id": 4})",
+      R"({"id": 4, "name": "Pommes", "steps": ["b", 2], "tips": "Heiß servieren.", "chefTips": [], "storage": " "})",
+      R"({"id": 4, "description": "Knusprig.", "ingredients": ["1 kg"], "cookingMethod": "Heißluft", "variations": "x"})",
+  };
+  for (const auto& text : translations) {
+    const Json t = Json::parse(text);
+    bool viewFailed = false, mergedFailed = false;
+    Recipe view, merged;
+    try { view = recipeFromJson(base, &t); } catch (const FieldError&) { viewFailed = true; }
+    try { merged = recipeFromJson(CatalogRepository::mergeRecipe(base, &t)); } catch (const FieldError&) { mergedFailed = true; }
+    EXPECT_EQ(viewFailed, mergedFailed) << text;  // a base "tips" of the wrong type fails unless translated
+    EXPECT_EQ(view, merged) << text;
+  }
+}
+
 TEST(CatalogLoad, BrokenFilesFailWithWhatAndWhere) {
   const std::string legal = R"({"privacy": {"title": "P", "body": "B"}})";
   const std::string okCategory = R"({"id": "x", "label": "X"})";
