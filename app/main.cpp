@@ -52,7 +52,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   // 3. The root.
   AppController controller(container, QString::fromUtf8(dataDir));
   AppController::install(&controller);
-  Navigator navigator;
+  Navigator navigator(nullptr);
   Navigator::install(&navigator);
   QQmlApplicationEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -27,7 +27,8 @@ class Navigator final : public QObject {
   static Navigator* instance();
   static Navigator* create(QQmlEngine*, QJSEngine*);
 
-  explicit Navigator(QObject* parent = nullptr);
+  // No default constructor: QML must get the instance start-up installed, through create().
+  explicit Navigator(QObject* parent);
 
   int currentTab() const { return currentTab_; }
   QVariantList pages() const { return pages_; }

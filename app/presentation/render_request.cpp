@@ -52,6 +52,7 @@ void RenderRequest::start(QQuickWindow* window, Navigator& navigator, AppControl
   }
   window->resize(size);
   navigator.go(location);
+  std::fprintf(stderr, "render: at %s, tab %d, pages %d\n", qPrintable(location), navigator.currentTab(), navigator.depth());
   const RenderRequest request = *this;
   auto* poll = new QTimer(window);
   poll->setInterval(50);

@@ -42,6 +42,7 @@ ApplicationWindow {
     Repeater {
         model: Nav.pages
         delegate: PageHost {
+            objectName: "pageHost"
             required property var modelData
             required property int index
             anchors.fill: parent
@@ -51,6 +52,7 @@ ApplicationWindow {
     }
 
     Loader {
+        objectName: "welcomeLayer"
         anchors.fill: parent
         z: 100
         active: !App.welcomeSeen

@@ -24,23 +24,27 @@ Item {
         content: Component {
             RecipeGrid {
                 id: grid
+                objectName: "recipeGrid"
                 function focusSearch() { positionViewAtBeginning(); headerItem.focusSearch() }
                 recipes: home.recipes
                 header: Column {
                     function focusSearch() { search.forceActiveFocus() }
-                    width: grid.width - Sizing.gridSpacing()
+                    width: grid.innerWidth
                     topPadding: 16
+                    onHeightChanged: grid.keepHeaderInView()
                     spacing: 14
                     RowLayout {
                         width: parent.width
                         spacing: 10
                         SearchField {
                             id: search
+                            objectName: "homeSearchField"
                             Layout.fillWidth: true
                             placeholderText: App.m.searchHintHome
                             onTextEdited: home.query = text
                         }
                         RoundButton {
+                            objectName: "surpriseButton"
                             Layout.preferredWidth: 50
                             Layout.preferredHeight: 50
                             text: "🎲"
@@ -58,6 +62,7 @@ Item {
                         }
                     }
                     ListView {
+                        objectName: "categoryChips"
                         width: parent.width
                         height: 40
                         orientation: ListView.Horizontal
@@ -67,6 +72,7 @@ Item {
                         model: home.chips
                         delegate: CategoryChip {
                             required property var modelData
+                            objectName: "chip_" + modelData.id
                             text: modelData.label
                             selected: modelData.selected
                             selectedColor: modelData.color
@@ -74,6 +80,7 @@ Item {
                         }
                     }
                     Label {
+                        objectName: "homeHeader"
                         text: home.headerText
                         font.pixelSize: 16
                         font.weight: Font.Medium
@@ -82,6 +89,7 @@ Item {
                     }
                 }
                 footer: EmptyState {
+                    objectName: "emptyState"
                     width: grid.width - Sizing.gridSpacing()
                     height: home.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
                     visible: home.showEmpty

@@ -26,21 +26,25 @@ Item {
         content: Component {
             RecipeGrid {
                 id: grid
+                objectName: "recipeGrid"
                 function focusSearch() { headerItem.focusSearch() }
                 recipes: searchModel.recipes
                 Component.onCompleted: if (screen.active) Qt.callLater(focusSearch)
                 header: Column {
                     function focusSearch() { field.forceActiveFocus() }
-                    width: grid.width - Sizing.gridSpacing()
+                    width: grid.innerWidth
                     topPadding: 16
+                    onHeightChanged: grid.keepHeaderInView()
                     spacing: 14
                     SearchField {
                         id: field
+                        objectName: "searchField"
                         width: parent.width
                         placeholderText: App.m.searchHintSearch
                         onTextEdited: searchModel.query = text
                     }
                     Label {
+                        objectName: "searchHeader"
                         text: searchModel.headerText
                         font.pixelSize: 16
                         font.weight: Font.Medium
@@ -49,6 +53,7 @@ Item {
                     }
                 }
                 footer: EmptyState {
+                    objectName: "emptyState"
                     width: grid.width - Sizing.gridSpacing()
                     height: searchModel.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
                     visible: searchModel.showEmpty

@@ -7,6 +7,7 @@ import "../widgets"
 // A page above the shell that shows its title under an app bar with a way back.
 Rectangle {
     id: page
+    objectName: "titledPage"
 
     property string location: ""
     property alias title: titleModel.title

@@ -6,6 +6,7 @@ import Emberloom
 // seconds; then it reports that it is done. It takes all input while it shows.
 Rectangle {
     id: welcome
+    objectName: "welcomeScreen"
 
     signal done()
     property bool finished: false
@@ -41,6 +42,7 @@ Rectangle {
     }
 
     Timer {
+        objectName: "welcomeTimer"
         interval: 3000
         running: true
         onTriggered: {

@@ -8,6 +8,7 @@ import "../screens"
 // chosen from the window's width.
 Rectangle {
     id: shell
+    objectName: "appShell"
 
     readonly property string navigation: Sizing.navigation(width)
 
@@ -23,7 +24,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        ShellAppBar { Layout.fillWidth: true }
+        ShellAppBar { objectName: "shellAppBar"; Layout.fillWidth: true }
 
         RowLayout {
             Layout.fillWidth: true
@@ -31,6 +32,7 @@ Rectangle {
             spacing: 0
 
             NavRail {
+                objectName: "navRail"
                 Layout.fillHeight: true
                 visible: shell.navigation !== "bar"
                 extended: shell.navigation === "extendedRail"
@@ -46,14 +48,15 @@ Rectangle {
                 Layout.fillHeight: true
                 currentIndex: Nav.currentTab
 
-                HomeScreen { id: home }
-                SearchScreen { id: search; active: Nav.currentTab === 1 }
+                HomeScreen { id: home; objectName: "homeScreen" }
+                SearchScreen { id: search; objectName: "searchScreen"; active: Nav.currentTab === 1 }
                 TabPlaceholder { text: App.m.navPlanner }
                 TabPlaceholder { text: App.m.navSaved }
             }
         }
 
         BottomNavBar {
+            objectName: "bottomNavBar"
             Layout.fillWidth: true
             visible: shell.navigation === "bar"
         }

@@ -21,6 +21,7 @@ Rectangle {
                 required property int index
                 required property string iconKey
                 required property string labelKey
+                objectName: "navDestination" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 tabIndex: index

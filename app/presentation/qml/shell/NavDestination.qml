@@ -48,6 +48,7 @@ AbstractButton {
                                             : Theme.c.onSurfaceVariant
             }
             Label {
+                objectName: "sideLabel"
                 visible: destination.extended
                 anchors.left: glyph.right
                 anchors.leftMargin: 12
@@ -61,6 +62,7 @@ AbstractButton {
             }
         }
         Label {
+            objectName: "underLabel"
             visible: !destination.extended
             anchors.top: pill.bottom
             anchors.topMargin: 4

@@ -34,6 +34,7 @@ Rectangle {
                 required property int index
                 required property string iconKey
                 required property string labelKey
+                objectName: "navDestination" + index
                 width: rail.width
                 tabIndex: index
                 iconName: iconKey

@@ -28,13 +28,15 @@ Rectangle {
         }
         Item { Layout.preferredWidth: 10 }
         CatalogBuilder {
+            objectName: "appBarCatalog"
             Layout.fillWidth: true
             Layout.fillHeight: true
             compact: true
             content: Component {
-                Column {
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    width: parent ? parent.width : 0
+                Item {
+                  Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
                     Label {
                         width: parent.width
                         text: App.title
@@ -44,16 +46,19 @@ Rectangle {
                         color: Theme.c.onSurface
                     }
                     Label {
+                        objectName: "appBarSubtitle"
                         width: parent.width
                         text: App.subtitle
                         font.pixelSize: 12
                         elide: Text.ElideRight
                         color: Theme.c.onSurfaceVariant
                     }
+                  }
                 }
             }
         }
         IconButton {
+            objectName: "themeToggle"
             iconName: App.themeToggleIcon
             tip: App.themeToggleTooltip
             onClicked: App.toggleTheme()
@@ -63,11 +68,13 @@ Rectangle {
             implicitHeight: cart.implicitHeight
             IconButton {
                 id: cart
+                objectName: "shoppingListButton"
                 iconName: "shopping_cart"
                 tip: App.m.tooltipShoppingList
                 onClicked: App.showShoppingList()
             }
             Badge {
+                objectName: "shoppingBadge"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.rightMargin: 4
@@ -76,6 +83,7 @@ Rectangle {
             }
         }
         IconButton {
+            objectName: "settingsButton"
             iconName: "settings"
             tip: App.m.settingsTitle
             onClicked: Nav.push("/settings")

@@ -16,6 +16,7 @@ Rectangle {
 
     Label {
         id: label
+        objectName: "badgeText"
         anchors.centerIn: parent
         text: badge.count
         color: "white"

@@ -11,6 +11,7 @@ Item {
     property bool compact: false
 
     BusyIndicator {
+        objectName: "catalogSpinner"
         anchors.centerIn: parent
         running: App.catalogStatus === App.Loading
         visible: running
@@ -18,6 +19,7 @@ Item {
         implicitHeight: implicitWidth
     }
     Label {
+        objectName: "catalogError"
         anchors.fill: parent
         anchors.margins: builder.compact ? 0 : 24
         visible: App.catalogStatus === App.Failed
@@ -29,6 +31,7 @@ Item {
         color: Theme.c.error
     }
     Loader {
+        objectName: "catalogContent"
         anchors.fill: parent
         active: App.catalogStatus === App.Ready
         sourceComponent: builder.content

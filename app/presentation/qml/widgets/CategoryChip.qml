@@ -20,7 +20,7 @@ AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: chip.selected ? chip.selectedColor : chip.hovered ? Theme.alpha(Theme.c.onSurface, 0.06) : "transparent"
-        border.width: chip.visualFocus ? 2 : (chip.selected ? 0 : Theme.sizes.chipBorder)
+        border.width: chip.visualFocus ? 2 : (chip.selected && !Theme.dark ? 0 : Theme.sizes.chipBorder)
         border.color: chip.visualFocus ? Theme.primary : Theme.c.outlineVariant
         Behavior on color { ColorAnimation { duration: 150 } }
     }

@@ -19,6 +19,7 @@ Item {
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            objectName: "emptyEmoji"
             text: empty.emoji
             font.pixelSize: 56
         }
@@ -26,6 +27,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            objectName: "emptyMessage"
             text: empty.message
             font.pixelSize: 15
             color: Theme.c.onSurfaceVariant

@@ -45,6 +45,7 @@ AbstractButton {
                 visible: photo.status !== Image.Ready
                 color: Theme.c.surfaceContainerHighest
                 Label {
+                    objectName: "placeholderEmoji"
                     anchors.centerIn: parent
                     visible: photo.status === Image.Error || photo.status === Image.Null
                     text: card.placeholderEmoji
@@ -53,6 +54,7 @@ AbstractButton {
             }
             Image {
                 id: photo
+                objectName: "recipePhoto"
                 anchors.fill: parent
                 source: card.image
                 fillMode: Image.PreserveAspectCrop
@@ -68,6 +70,7 @@ AbstractButton {
                 color: card.pillColor
                 Label {
                     id: pill
+                    objectName: "categoryPill"
                     anchors.centerIn: parent
                     width: parent.width - 20
                     text: card.pillText
@@ -79,6 +82,7 @@ AbstractButton {
                 }
             }
             RoundButton {
+                objectName: "favoriteButton"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 6

@@ -9,16 +9,23 @@ GridView {
     id: grid
 
     property RecipeListModel recipes
-    readonly property real outerWidth: parent ? parent.width : width
+    readonly property real outerWidth: width
     readonly property real cardWidth: Sizing.cardWidth(outerWidth)
     readonly property real cardHeight: Sizing.cardHeight(outerWidth)
     readonly property int columns: Sizing.gridColumns(outerWidth)
 
-    x: Sizing.gridMargin()
-    width: outerWidth - 2 * Sizing.gridMargin() + Sizing.gridSpacing()
-    height: parent ? parent.height : 0
+    // The width inside the margins, and one spacing more so that the last column's cell
+    // (card plus spacing) fits.
+    readonly property real innerWidth: width - 2 * Sizing.gridMargin()
+    // Keeps the first row at the top while the header settles its height.
+    function keepHeaderInView() {
+        if (!moving && !dragging && contentY <= originY + 400) positionViewAtBeginning()
+    }
+
+    leftMargin: Sizing.gridMargin()
+    rightMargin: Sizing.gridMargin() - Sizing.gridSpacing()
     model: recipes
-    cellWidth: (width) / columns
+    cellWidth: (innerWidth + Sizing.gridSpacing()) / columns - 0.001
     cellHeight: cardHeight + Sizing.gridSpacing()
     bottomMargin: Sizing.gridMargin()
     cacheBuffer: cardHeight
@@ -32,6 +39,7 @@ GridView {
         width: grid.cellWidth
         height: grid.cellHeight
         RecipeCard {
+            objectName: "recipeCard_" + model.recipeId
             width: grid.cardWidth
             height: grid.cardHeight
             recipeId: model.recipeId
