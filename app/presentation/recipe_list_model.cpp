@@ -1,5 +1,7 @@
 #include "recipe_list_model.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "app_controller.h"
@@ -53,7 +55,12 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case RecipeIdRole: return qs(r->id);
     case NameRole: return qs(r->name);
-    case ImageRole: return app_.assetUrl(qs(r->image));
+    case ImageRole: {
+      // A picture that is not there gives no source: the card shows its placeholder at once,
+      // and the image loader has nothing to complain about.
+      const QUrl url = app_.assetUrl(qs(r->image));
+      return url.isLocalFile() && QFileInfo::exists(url.toLocalFile()) ? url : QUrl();
+    }
     case PlaceholderEmojiRole: {
       const auto cat = RecipeCategory::find(r->category);
       return qs(cat ? cat->emoji : kPlate);

@@ -24,13 +24,14 @@ ApplicationWindow {
 
     Behavior on color { ColorAnimation { duration: 200 } }
 
-    // Back from a page above the shell.
-    Shortcut { sequences: [StandardKey.Back, "Escape", "Alt+Left"]; enabled: Nav.depth > 0; onActivated: Nav.pop() }
-    Shortcut { sequence: "Ctrl+1"; onActivated: Nav.go("/") }
-    Shortcut { sequence: "Ctrl+2"; onActivated: Nav.go("/search") }
-    Shortcut { sequence: "Ctrl+3"; onActivated: Nav.go("/planner") }
-    Shortcut { sequence: "Ctrl+4"; onActivated: Nav.go("/saved") }
-    Shortcut { sequence: StandardKey.Find; onActivated: shell.focusSearch() }
+    // Back from a page above the shell. While the welcome overlay shows it takes all input,
+    // the shortcuts included.
+    Shortcut { sequences: [StandardKey.Back, "Escape", "Alt+Left"]; enabled: App.welcomeSeen && Nav.depth > 0; onActivated: Nav.pop() }
+    Shortcut { sequence: "Ctrl+1"; enabled: App.welcomeSeen; onActivated: Nav.go("/") }
+    Shortcut { sequence: "Ctrl+2"; enabled: App.welcomeSeen; onActivated: Nav.go("/search") }
+    Shortcut { sequence: "Ctrl+3"; enabled: App.welcomeSeen; onActivated: Nav.go("/planner") }
+    Shortcut { sequence: "Ctrl+4"; enabled: App.welcomeSeen; onActivated: Nav.go("/saved") }
+    Shortcut { sequence: StandardKey.Find; enabled: App.welcomeSeen; onActivated: shell.focusSearch() }
 
     AppShell {
         id: shell

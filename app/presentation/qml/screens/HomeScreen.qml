@@ -24,7 +24,7 @@ Item {
         content: Component {
             RecipeGrid {
                 id: grid
-                objectName: "recipeGrid"
+                objectName: "homeGrid"
                 function focusSearch() { positionViewAtBeginning(); headerItem.focusSearch() }
                 recipes: home.recipes
                 header: Column {

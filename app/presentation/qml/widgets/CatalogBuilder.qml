@@ -9,6 +9,8 @@ Item {
 
     property Component content
     property bool compact: false
+    // The content once the catalogue is there, else null.
+    readonly property alias item: loader.item
 
     BusyIndicator {
         objectName: "catalogSpinner"
@@ -31,6 +33,7 @@ Item {
         color: Theme.c.error
     }
     Loader {
+        id: loader
         objectName: "catalogContent"
         anchors.fill: parent
         active: App.catalogStatus === App.Ready

@@ -1,0 +1,216 @@
+// The Qt Quick Test runner for the screens. It builds what the program's entry builds — a
+// preference store in a fresh folder, the user-data repository, the state container with a
+// catalogue and the two bridge singletons — and hands the QML tests a small harness that
+// resets that state between tests and sets up the cases the screens must handle.
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app_controller.h"
+#include "application/container.h"
+#include "data/asset_reader.h"
+#include "data/catalog_repository.h"
+#include "data/preference_store.h"
+#include "data/user_data_repository.h"
+#include "navigator.h"
+#include "qt_text.h"
+
+Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
+
+using namespace emberloom;
+
+namespace {
+
+// Runs catalogue loads at once, or keeps them waiting while a test looks at the loading
+// state and lets them finish when it says so.
+class HoldableExecutor final : public Executor {
+ public:
+  void run(std::function<void()> work, std::function<void()> done) override {
+    if (holding_) {
+      waiting_.emplace_back(std::move(work), std::move(done));
+      return;
+    }
+    work();
+    done();
+  }
+  void hold(bool on) { holding_ = on; }
+  void release() {
+    holding_ = false;
+    while (!waiting_.empty()) {
+      auto [work, done] = std::move(waiting_.front());
+      waiting_.pop_front();
+      work();
+      done();
+    }
+  }
+
+ private:
+  bool holding_ = false;
+  std::deque<std::pair<std::function<void()>, std::function<void()>>> waiting_;
+};
+
+// Everything the program's entry makes, kept for the whole run: each test file gets a new
+// QML engine, but the state behind the singletons lives on and the harness resets it.
+struct World {
+  QTemporaryDir folder;
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(utcMicros(2025, 3, 14, 9, 30));
+  std::shared_ptr<PreferenceStore> store;
+  std::shared_ptr<UserDataRepository> repository;
+  std::shared_ptr<HoldableExecutor> executor = std::make_shared<HoldableExecutor>();
+  std::shared_ptr<const CatalogRepository> goodCatalog;
+  std::shared_ptr<const CatalogRepository> brokenCatalog;
+  std::unique_ptr<Container> container;
+  std::unique_ptr<AppController> controller;
+  std::unique_ptr<Navigator> navigator;
+
+  World() {
+    store = std::make_shared<PreferenceStore>(std::filesystem::path(folder.path().toStdString()) / kStoreFileName);
+    repository = std::make_shared<UserDataRepository>(store, clock);
+    goodCatalog = std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(EMBERLOOM_QML_FIXTURES));
+    // A recipe file that is not JSON: the load fails with a message that names the file.
+    brokenCatalog = std::make_shared<const CatalogRepository>(std::make_shared<MemoryAssetReader>(
+        std::map<std::string, std::string>{{kRecipesAsset, "{ not json"}}));
+    container = std::make_unique<Container>(clock, executor);
+    container->overrideUserDataRepositoryProvider(repository);
+    container->overrideCatalogRepositoryProvider(goodCatalog);
+    container->setDeviceLocales({"en-US"});
+    // The first start of a test run is not a first start for the screens: the welcome
+    // overlay is shown only where a test asks for it.
+    repository->setWelcomeSeen();
+    container->localeProvider().set(std::string("en"));
+    // Icons, branding and recipe pictures come from the program's own asset folder.
+    controller = std::make_unique<AppController>(*container, QStringLiteral(EMBERLOOM_SOURCE_DIR));
+    AppController::install(controller.get());
+    navigator = std::make_unique<Navigator>(nullptr);
+    Navigator::install(navigator.get());
+  }
+
+  ~World() {
+    Navigator::install(nullptr);
+    navigator.reset();
+    controller.reset();
+    container.reset();
+    store->flush();
+  }
+};
+
+}  // namespace
+
+// What the QML tests may ask of the program's state.
+class TestHarness final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TestHarness(World& world, QObject* parent = nullptr) : QObject(parent), w_(world) {}
+
+  // A fresh start: English, light theme, welcome seen, the good catalogue loaded, no marks,
+  // no shopping items, empty queries, all categories, the home tab and no page above it.
+  Q_INVOKABLE void reset() {
+    Container& c = *w_.container;
+    w_.executor->release();
+    c.localeProvider().set(std::string("en"));
+    c.themeModeProvider().set(ThemeMode::light);
+    setWelcomeSeen(true);
+    if (&c.catalogRepositoryProvider() != w_.goodCatalog.get() ||
+        c.catalogProvider().state().kind != CatalogState::Kind::value) {
+      c.overrideCatalogRepositoryProvider(w_.goodCatalog);
+      c.catalogProvider().reload();
+    }
+    w_.repository->setFavorites({});
+    c.favoritesProvider().invalidate();
+    w_.repository->setRatings({});
+    c.ratingsProvider().invalidate();
+    c.shoppingListProvider().clear();
+    c.homeQueryProvider().set("");
+    c.activeCategoryProvider().set("all");
+    c.searchQueryProvider().set("");
+    c.savedTabProvider().set("favorites");
+    while (w_.navigator->pop()) {
+    }
+    w_.navigator->switchTab(0, false);
+  }
+
+  Q_INVOKABLE void setLanguage(const QString& code) { w_.container->localeProvider().set(utf8(code)); }
+
+  // Adds `count` shopping items and ticks off the first `checked` of them.
+  Q_INVOKABLE void addShoppingItems(int count, int checked) {
+    ShoppingListNotifier& list = w_.container->shoppingListProvider();
+    for (int i = 0; i < count; ++i) list.addItem("Item " + std::to_string(i + 1), std::string("Test"));
+    const auto items = list.state();
+    for (int i = 0; i < checked && i < static_cast<int>(items.size()); ++i) list.toggle(items[static_cast<std::size_t>(i)].id);
+  }
+
+  // Switches to a catalogue whose recipe file is broken (or back) and loads it again.
+  Q_INVOKABLE void useBrokenCatalog(bool broken) {
+    w_.container->overrideCatalogRepositoryProvider(broken ? w_.brokenCatalog : w_.goodCatalog);
+    w_.container->catalogProvider().reload();
+  }
+
+  // While held, catalogue loads wait until released.
+  Q_INVOKABLE void holdCatalogLoads() { w_.executor->hold(true); }
+  Q_INVOKABLE void releaseCatalogLoads() { w_.executor->release(); }
+  Q_INVOKABLE void reloadCatalog() { w_.container->catalogProvider().reload(); }
+
+  // The stored welcome flag; the cell is read again from the store.
+  Q_INVOKABLE void setWelcomeSeen(bool seen) {
+    w_.store->set(std::string(kKeyPrefix) + "welcomeSeen", seen ? "true" : "false");
+    w_.container->welcomeSeenProvider().invalidate();
+  }
+
+  // A stored value as it is on disk: what a new start of the program would read.
+  Q_INVOKABLE QString storedOnDisk(const QString& name) {
+    w_.store->flush();
+    PreferenceStore reopened(w_.store->file());
+    return qs(reopened.get(std::string(kKeyPrefix) + utf8(name)).value_or("<missing>"));
+  }
+
+  Q_INVOKABLE bool isFavorite(const QString& recipeId) {
+    return w_.container->favoritesProvider().contains(utf8(recipeId));
+  }
+
+  Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }
+
+ private:
+  World& w_;
+};
+
+class Setup final : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void applicationAvailable() {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    world_ = std::make_unique<World>();
+    harness_ = std::make_unique<TestHarness>(*world_);
+  }
+
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->rootContext()->setContextProperty(QStringLiteral("TestHarness"), harness_.get());
+  }
+
+  void cleanupTestCase() {
+    harness_.reset();
+    world_.reset();
+  }
+
+ private:
+  std::unique_ptr<World> world_;
+  std::unique_ptr<TestHarness> harness_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(emberloom_screens, Setup)
+
+#include "qml_test_main.moc"
