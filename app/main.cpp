@@ -19,6 +19,7 @@
 #include "data/user_data_repository.h"
 #include "navigator.h"
 #include "qt_executor.h"
+#include "measure_request.h"
 #include "render_request.h"
 
 using namespace emberloom;
@@ -32,6 +33,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(dataDir) + QStringLiteral("/assets/branding/app_icon_master_512.png")));
   QQuickStyle::setStyle(QStringLiteral("Material"));
   const RenderRequest render = RenderRequest::fromArguments(QGuiApplication::arguments());
+  const MeasureRequest measure = MeasureRequest::fromArguments(QGuiApplication::arguments());
 
   // 1. The store, with every value in memory, before anything is shown.
   auto clock = std::make_shared<SystemClock>();
@@ -63,6 +65,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
     std::fprintf(stderr, "emberloom: the main window could not be created\n");
     return 1;
   }
+  measure.start(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), controller);
   if (render.active()) render.start(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), navigator, controller);
   const int code = QGuiApplication::exec();
   store->flush();

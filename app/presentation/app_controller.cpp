@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "core/l10n_helpers.h"
+#include "measure_request.h"
 #include "navigator.h"
 #include "qt_text.h"
 
@@ -108,6 +109,8 @@ void AppController::showShoppingList() {
   container_.savedTabProvider().set("shopping");
   if (Navigator* nav = Navigator::instance()) nav->switchTab(3, false);
 }
+
+void AppController::cardBuilt() const { CardCounter::built(); }
 
 void AppController::setPlatformDark(bool dark) {
   if (dark == platformDark_) return;

@@ -42,6 +42,7 @@ Item {
                             Layout.fillWidth: true
                             placeholderText: App.m.searchHintHome
                             onTextEdited: home.query = text
+                            Component.onCompleted: text = home.query
                         }
                         RoundButton {
                             objectName: "surpriseButton"

@@ -42,6 +42,7 @@ Item {
                         width: parent.width
                         placeholderText: App.m.searchHintSearch
                         onTextEdited: searchModel.query = text
+                            Component.onCompleted: text = searchModel.query
                     }
                     Label {
                         objectName: "searchHeader"

@@ -24,6 +24,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: name
     onClicked: Nav.push("/recipe/" + recipeId)
+    Component.onCompleted: App.cardBuilt()
 
     background: Rectangle {
         radius: Theme.sizes.cardRadius

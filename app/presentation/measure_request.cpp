@@ -1,0 +1,160 @@
+#include "measure_request.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app_controller.h"
+
+namespace emberloom {
+
+namespace {
+
+std::atomic<int> g_cards{0};
+
+double msSinceStart() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const long long nowNs = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+  const long long startNs = qEnvironmentVariable("EMBERLOOM_START_NS").toLongLong();
+  return startNs > 0 ? (nowNs - startNs) / 1e6 : -1.0;
+}
+
+long residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  }
+  return -1;
+}
+
+struct Run {
+  QQuickWindow* window = nullptr;
+  AppController* app = nullptr;
+  double firstFrameMs = -1;
+  double gridFilledMs = -1;
+  QElapsedTimer frameClock;
+  std::vector<double> typingFrames;
+  int cardsAtStart = 0;
+  int cardsAfterScroll = 0;
+  int gridRows = 0;
+  bool finished = false;
+};
+
+QQuickItem* findByName(QQuickItem* root, const char* name) {
+  if (root == nullptr) return nullptr;
+  if (root->objectName() == QLatin1String(name)) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* hit = findByName(child, name)) return hit;
+  }
+  return nullptr;
+}
+
+void finish(const std::shared_ptr<Run>& run) {
+  if (run->finished) return;  // queued steps may still arrive after the last one
+  run->finished = true;
+  const auto maxFrame = run->typingFrames.empty() ? 0.0 : *std::max_element(run->typingFrames.begin(), run->typingFrames.end());
+  std::printf("{\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
+              "\"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"recipesInGrid\": %d, \"residentKb\": %ld}\n",
+              run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, run->cardsAtStart,
+              run->cardsAfterScroll, run->gridRows, residentKb());
+  std::fflush(stdout);
+  QGuiApplication::exit(0);
+}
+
+// Scrolls the home grid to its end a screen at a time, one step per frame.
+void scroll(const std::shared_ptr<Run>& run) {
+  QQuickItem* grid = findByName(run->window->contentItem(), "homeGrid");
+  if (grid == nullptr) {
+    finish(run);
+    return;
+  }
+  run->gridRows = grid->property("count").toInt();
+  auto step = std::make_shared<QMetaObject::Connection>();
+  *step = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, grid, step] {
+    QMetaObject::invokeMethod(run->window, [run, grid, step] {
+      if (run->finished) return;
+      const bool atEnd = grid->property("atYEnd").toBool();
+      if (atEnd) {
+        QObject::disconnect(*step);
+        run->cardsAfterScroll = CardCounter::total();
+        finish(run);
+        return;
+      }
+      const double y = grid->property("contentY").toDouble() + grid->height() * 0.8;
+      const double maxY = grid->property("contentHeight").toDouble() + grid->property("originY").toDouble() - grid->height();
+      grid->setProperty("contentY", std::min(y, maxY + grid->property("bottomMargin").toDouble()));
+      run->window->update();
+    }, Qt::QueuedConnection);
+  });
+  run->window->update();
+}
+
+// Types "chicken" into the home query one letter a frame and times each frame.
+void type(const std::shared_ptr<Run>& run) {
+  static const QString word = QStringLiteral("chicken");
+  auto letters = std::make_shared<int>(0);
+  auto step = std::make_shared<QMetaObject::Connection>();
+  run->frameClock.start();
+  *step = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, letters, step] {
+    if (*letters > 0) run->typingFrames.push_back(run->frameClock.nsecsElapsed() / 1e6);
+    if (*letters > static_cast<int>(word.size()) * 2) {
+      QObject::disconnect(*step);
+      QMetaObject::invokeMethod(run->window, [run] { scroll(run); }, Qt::QueuedConnection);
+      return;
+    }
+    QMetaObject::invokeMethod(run->window, [run, letters] {
+      const int n = *letters;
+      // Type the word, then delete it again letter by letter.
+      const int shown = n <= word.size() ? n : 2 * static_cast<int>(word.size()) - n;
+      run->app->container().homeQueryProvider().set(word.left(shown).toStdString());
+      ++*letters;
+      run->frameClock.restart();
+      run->window->update();
+    }, Qt::QueuedConnection);
+  });
+  run->window->update();
+}
+
+}  // namespace
+
+void CardCounter::built() { ++g_cards; }
+int CardCounter::total() { return g_cards.load(); }
+
+MeasureRequest MeasureRequest::fromArguments(const QStringList& args) {
+  MeasureRequest m;
+  m.active = args.contains(QStringLiteral("--measure"));
+  return m;
+}
+
+void MeasureRequest::start(QQuickWindow* window, AppController& app) const {
+  if (!active || window == nullptr) return;
+  auto run = std::make_shared<Run>();
+  run->window = window;
+  run->app = &app;
+  auto first = std::make_shared<QMetaObject::Connection>();
+  *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, first] {
+    if (run->firstFrameMs < 0) run->firstFrameMs = msSinceStart();
+    if (run->app->catalogStatus() != AppController::Ready || CardCounter::total() == 0) return;
+    // The first frame after the grid has its cards.
+    run->gridFilledMs = msSinceStart();
+    run->cardsAtStart = CardCounter::total();
+    QObject::disconnect(*first);
+    QTimer::singleShot(300, run->window, [run] { type(run); });
+  });
+}
+
+}  // namespace emberloom
