@@ -27,6 +27,7 @@ using namespace emberloom;
 Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
 
 extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, char** argv, const char* dataDir) {
+  markStartupPhase("entry");
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
   QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
@@ -51,6 +52,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   container.setDeviceLocales(std::move(device));
   render.applyTo(container);
 
+  markStartupPhase("storeOpen");
   // 3. The root.
   AppController controller(container, QString::fromUtf8(dataDir));
   AppController::install(&controller);
@@ -61,6 +63,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   engine.rootContext()->setContextProperty(QStringLiteral("dataFolderUrl"),
                                            QUrl::fromLocalFile(QString::fromUtf8(dataDir) + QStringLiteral("/")));
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/qml/Main.qml")));
+  markStartupPhase("rootLoaded");
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "emberloom: the main window could not be created\n");
     return 1;

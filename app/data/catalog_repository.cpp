@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 
 #include "core/log.h"
 
@@ -49,6 +50,13 @@ std::string lowerAscii(std::string s) {
 }  // namespace
 
 Catalog CatalogRepository::load(const std::string& languageCode) const {
+  // The translation file is read and decoded on a second thread while the base file is;
+  // its outcome (and its one debug line) is taken up where the load comes to it.
+  const std::string code = lowerAscii(languageCode);
+  const bool translated = code == "es" || code == "fr" || code == "it" || code == "de";
+  std::future<std::pair<Overlay, std::string>> pendingOverlay;
+  if (translated) pendingOverlay = std::async(std::launch::async, [this, code] { return readOverlay(code); });
+
   const std::string recipesPath = kRecipesAsset;
   const Json doc = parseAsset(recipesPath, readAsset(*assets_, recipesPath));
 
@@ -67,7 +75,12 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
                      [](const RecipeCategory& a, const RecipeCategory& b) { return a.order < b.order; });
   }
 
-  const auto overlay = loadRecipeOverlay(languageCode);
+  Overlay overlay;
+  if (translated) {
+    auto [map, error] = pendingOverlay.get();
+    if (!error.empty()) debugLog("CatalogRepository: no recipe translation for \"" + code + "\" (" + error + ")");
+    overlay = std::move(map);
+  }
 
   std::vector<std::pair<std::int64_t, Recipe>> numbered;
   {
@@ -120,6 +133,12 @@ std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadReci
     const std::string& languageCode) const {
   const std::string code = lowerAscii(languageCode);
   if (code != "es" && code != "fr" && code != "it" && code != "de") return std::nullopt;
+  auto [map, error] = readOverlay(code);
+  if (!error.empty()) debugLog("CatalogRepository: no recipe translation for \"" + code + "\" (" + error + ")");
+  return std::move(map);
+}
+
+std::pair<CatalogRepository::Overlay, std::string> CatalogRepository::readOverlay(const std::string& code) const {
   const std::string path = "assets/data/recipes." + code + ".json";
   try {
     Json doc = Json::parse(assets_->read(path), nullptr, false);
@@ -136,10 +155,9 @@ std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadReci
       std::string key = textForm(*id);  // read before the element is moved away
       byId[std::move(key)] = std::move(element);  // the later object with the same id wins
     }
-    return byId;
+    return {std::move(byId), std::string()};
   } catch (const std::exception& e) {
-    debugLog("CatalogRepository: no recipe translation for \"" + code + "\" (" + e.what() + ")");
-    return std::nullopt;
+    return {std::nullopt, e.what()};
   }
 }
 

@@ -39,6 +39,10 @@ class CatalogRepository {
   static Json mergeRecipe(const Json& base, const Json* translation);
 
  private:
+  using Overlay = std::optional<std::unordered_map<std::string, Json>>;
+  // Reads the translation file; the second member is the reason when it could not be used.
+  std::pair<Overlay, std::string> readOverlay(const std::string& code) const;
+
   std::shared_ptr<const AssetReader> assets_;
 };
 

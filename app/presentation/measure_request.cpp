@@ -23,6 +23,7 @@ namespace emberloom {
 namespace {
 
 std::atomic<int> g_cards{0};
+std::vector<std::pair<const char*, double>> g_phases;
 
 double msSinceStart() {
   timespec now{};
@@ -67,7 +68,9 @@ void finish(const std::shared_ptr<Run>& run) {
   if (run->finished) return;  // queued steps may still arrive after the last one
   run->finished = true;
   const auto maxFrame = run->typingFrames.empty() ? 0.0 : *std::max_element(run->typingFrames.begin(), run->typingFrames.end());
-  std::printf("{\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
+  std::printf("{");
+  for (const auto& [name, ms] : g_phases) std::printf("\"%sMs\": %.1f, ", name, ms);
+  std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
               "\"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"recipesInGrid\": %d, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, run->cardsAtStart,
               run->cardsAfterScroll, run->gridRows, residentKb());
@@ -130,6 +133,8 @@ void type(const std::shared_ptr<Run>& run) {
 }
 
 }  // namespace
+
+void markStartupPhase(const char* name) { g_phases.emplace_back(name, msSinceStart()); }
 
 void CardCounter::built() { ++g_cards; }
 int CardCounter::total() { return g_cards.load(); }

@@ -18,6 +18,9 @@ struct MeasureRequest {
   void start(QQuickWindow* window, AppController& app) const;
 };
 
+// Notes a moment of start-up ("entry", "rootLoaded") for the measurement.
+void markStartupPhase(const char* name);
+
 // Counts recipe cards as they are built, so the measurement can tell how many exist.
 class CardCounter {
  public:

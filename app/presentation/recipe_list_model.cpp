@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app_controller.h"
 #include "core/l10n_helpers.h"
@@ -93,11 +94,57 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
 void RecipeListModel::setRecipes(std::shared_ptr<const Catalog> catalog, std::vector<const Recipe*> recipes) {
   if (catalog == catalog_ && recipes == recipes_) return;
   const int before = count();
-  beginResetModel();
-  catalog_ = std::move(catalog);
-  recipes_ = std::move(recipes);
-  endResetModel();
+  if (catalog != catalog_ || !applyAsEdits(recipes)) {
+    beginResetModel();
+    catalog_ = std::move(catalog);
+    recipes_ = std::move(recipes);
+    endResetModel();
+  }
   if (before != count()) emit countChanged();
+}
+
+// Turns the current rows into the new ones by removing and inserting rows, so the cards that
+// stay are kept (typing a letter narrows the list without rebuilding every card). Gives up,
+// changing nothing, when the rows that stay would have to change their order.
+bool RecipeListModel::applyAsEdits(const std::vector<const Recipe*>& next) {
+  const std::unordered_set<const Recipe*> wanted(next.begin(), next.end());
+  std::vector<const Recipe*> staying;
+  for (const Recipe* r : recipes_) {
+    if (wanted.count(r) != 0) staying.push_back(r);
+  }
+  const std::unordered_set<const Recipe*> stays(staying.begin(), staying.end());
+  std::vector<const Recipe*> orderInNext;
+  for (const Recipe* r : next) {
+    if (stays.count(r) != 0) orderInNext.push_back(r);
+  }
+  if (orderInNext != staying) return false;
+
+  for (int i = count() - 1; i >= 0;) {
+    if (wanted.count(recipes_[static_cast<std::size_t>(i)]) != 0) {
+      --i;
+      continue;
+    }
+    int first = i;
+    while (first > 0 && wanted.count(recipes_[static_cast<std::size_t>(first - 1)]) == 0) --first;
+    beginRemoveRows({}, first, i);
+    recipes_.erase(recipes_.begin() + first, recipes_.begin() + i + 1);
+    endRemoveRows();
+    i = first - 1;
+  }
+  for (std::size_t i = 0; i < next.size();) {
+    if (i < recipes_.size() && recipes_[i] == next[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < next.size() && stays.count(next[end]) == 0) ++end;
+    beginInsertRows({}, static_cast<int>(i), static_cast<int>(end) - 1);
+    recipes_.insert(recipes_.begin() + static_cast<std::ptrdiff_t>(i), next.begin() + static_cast<std::ptrdiff_t>(i),
+                    next.begin() + static_cast<std::ptrdiff_t>(end));
+    endInsertRows();
+    i = end;
+  }
+  return true;
 }
 
 void RecipeListModel::toggleFavorite(const QString& recipeId) {

@@ -55,6 +55,7 @@ class RecipeListModel final : public QAbstractListModel {
 
  private:
   void marksChanged(int role);
+  bool applyAsEdits(const std::vector<const Recipe*>& next);
 
   AppController& app_;
   std::shared_ptr<const Catalog> catalog_;
