@@ -159,7 +159,7 @@ AppTestCase {
         settle()
         verify(TestHarness.isFavorite("4"))
         verify(card.favorite, "the card shows the filled heart")
-        compare(heart.icon.source.toString().endsWith("favorite-fill.svg"), true)
+        compare(heart.contentItem.source.toString().endsWith("favorite-fill.svg"), true)
         compare(Nav.depth, 0)
         mouseClick(heart)
         settle()

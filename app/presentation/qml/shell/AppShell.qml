@@ -14,7 +14,7 @@ Rectangle {
 
     function focusSearch() {
         if (Nav.currentTab === 0) home.focusSearch()
-        else if (Nav.currentTab === 1) search.focusSearch()
+        else if (Nav.currentTab === 1 && search.item) search.item.focusSearch()
     }
 
     color: Theme.page
@@ -49,7 +49,12 @@ Rectangle {
                 currentIndex: Nav.currentTab
 
                 HomeScreen { id: home; objectName: "homeScreen" }
-                SearchScreen { id: search; objectName: "searchScreen"; active: Nav.currentTab === 1 }
+                // A tab's screen is made when the tab is first shown, then kept.
+                Loader {
+                    id: search
+                    active: Nav.currentTab === 1 || item !== null
+                    sourceComponent: SearchScreen { objectName: "searchScreen"; active: Nav.currentTab === 1 }
+                }
                 TabPlaceholder { text: App.m.navPlanner }
                 TabPlaceholder { text: App.m.navSaved }
             }

@@ -82,21 +82,32 @@ AbstractButton {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
-            RoundButton {
+            AbstractButton {
+                id: heart
                 objectName: "favoriteButton"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 6
-                width: 40; height: 40
-                flat: true
+                width: 36; height: 36
+                padding: 8
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.Button
                 Accessible.name: card.favorite ? App.m.removeFromFavorites : App.m.saveToFavorites
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered || visualFocus
                 ToolTip.delay: 500
                 ToolTip.text: Accessible.name
-                background: Rectangle { radius: 20; color: Theme.alpha("black", 0.38) }
-                icon.source: App.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")
-                icon.color: "white"
-                icon.width: 22; icon.height: 22
+                background: Rectangle {
+                    radius: width / 2
+                    color: Theme.alpha("black", heart.pressed ? 0.55 : heart.hovered ? 0.48 : 0.38)
+                    border.width: heart.visualFocus ? 2 : 0
+                    border.color: "white"
+                }
+                contentItem: IconImage {
+                    source: App.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")
+                    sourceSize: Qt.size(40, 40)
+                    color: "white"
+                    fillMode: Image.PreserveAspectFit
+                }
                 onClicked: card.favoriteToggled()
             }
         }
