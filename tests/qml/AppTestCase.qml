@@ -24,6 +24,9 @@ TestCase {
         verify(app !== null, "the main window was created")
         app.requestActivate()
         tryVerify(() => app.active, 5000, "the main window becomes active")
+        // The shell is built asynchronously after the first frame.
+        tryVerify(() => { const l = findChild(app.contentItem, "shellLoader"); return l !== null && l.status === Loader.Ready },
+                  5000, "the shell is built")
         settle()
         return app
     }

@@ -33,10 +33,20 @@ ApplicationWindow {
     Shortcut { sequence: "Ctrl+4"; enabled: App.welcomeSeen; onActivated: Nav.go("/saved") }
     Shortcut { sequence: StandardKey.Find; enabled: App.welcomeSeen; onActivated: shell.focusSearch() }
 
-    AppShell {
+    // The shell is built without blocking the window, so the first frame comes at once.
+    Loader {
         id: shell
+        objectName: "shellLoader"
+        function focusSearch() { if (item) item.focusSearch() }
         anchors.fill: parent
+        asynchronous: App.shellAfterFirstFrame
         enabled: Nav.depth === 0
+        sourceComponent: AppShell {}
+    }
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: shell.status !== Loader.Ready
+        visible: running
     }
 
     // Pages above the shell, each over the whole window.

@@ -42,6 +42,7 @@ Item {
                             Layout.fillWidth: true
                             placeholderText: App.m.searchHintHome
                             onTextEdited: home.query = text
+                            // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = home.query
                         }
                         RoundButton {

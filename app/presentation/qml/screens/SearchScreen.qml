@@ -42,6 +42,7 @@ Item {
                         width: parent.width
                         placeholderText: App.m.searchHintSearch
                         onTextEdited: searchModel.query = text
+                            // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = searchModel.query
                     }
                     Label {
