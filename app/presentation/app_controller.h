@@ -34,9 +34,6 @@ class AppController final : public QObject {
   Q_PROPERTY(QString catalogError READ catalogError NOTIFY catalogTextsChanged)
   Q_PROPERTY(QString subtitle READ subtitle NOTIFY catalogTextsChanged)
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY badgeCountChanged)
-  // The shell is built after the first frame, unless EMBERLOOM_SHELL_AT_ONCE is set (tests
-  // that open many windows in a row build it at once).
-  Q_PROPERTY(bool shellAfterFirstFrame READ shellAfterFirstFrame CONSTANT)
 
  public:
   enum CatalogStatus { Loading = 0, Ready = 1, Failed = 2 };
@@ -68,7 +65,6 @@ class AppController final : public QObject {
   QString catalogError() const { return catalogError_; }
   QString subtitle() const { return subtitle_; }
   int badgeCount() const { return badgeCount_; }
-  bool shellAfterFirstFrame() const { return !qEnvironmentVariableIsSet("EMBERLOOM_SHELL_AT_ONCE"); }
 
   Q_INVOKABLE void toggleTheme();
   Q_INVOKABLE void setThemeMode(const QString& mode);

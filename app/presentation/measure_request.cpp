@@ -106,30 +106,35 @@ void scroll(const std::shared_ptr<Run>& run) {
   run->window->update();
 }
 
-// Types "chicken" into the home query one letter a frame and times each frame.
-void type(const std::shared_ptr<Run>& run) {
+// Types "chicken" into the home query and deletes it again, one letter at a time, and times
+// each change from setting the query to the frame that shows it.
+void typeLetter(const std::shared_ptr<Run>& run, int n) {
   static const QString word = QStringLiteral("chicken");
-  auto letters = std::make_shared<int>(0);
-  auto step = std::make_shared<QMetaObject::Connection>();
-  run->frameClock.start();
-  *step = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, letters, step] {
-    if (*letters > 0) run->typingFrames.push_back(run->frameClock.nsecsElapsed() / 1e6);
-    if (*letters > static_cast<int>(word.size()) * 2) {
-      QObject::disconnect(*step);
-      QMetaObject::invokeMethod(run->window, [run] { scroll(run); }, Qt::QueuedConnection);
-      return;
-    }
-    QMetaObject::invokeMethod(run->window, [run, letters] {
-      const int n = *letters;
-      // Type the word, then delete it again letter by letter.
-      const int shown = n <= word.size() ? n : 2 * static_cast<int>(word.size()) - n;
-      run->app->container().homeQueryProvider().set(word.left(shown).toStdString());
-      ++*letters;
-      run->frameClock.restart();
-      run->window->update();
-    }, Qt::QueuedConnection);
+  const int steps = 2 * static_cast<int>(word.size());
+  if (n > steps) {
+    scroll(run);
+    return;
+  }
+  const int shown = n <= word.size() ? n : steps - n;
+  // frameSwapped comes from the render thread; several may already be queued, so only the
+  // first one after the change counts.
+  auto once = std::make_shared<QMetaObject::Connection>();
+  auto armed = std::make_shared<bool>(true);
+  *once = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, n, once, armed] {
+    if (!*armed) return;
+    *armed = false;
+    QObject::disconnect(*once);
+    run->typingFrames.push_back(run->frameClock.nsecsElapsed() / 1e6);
+    QTimer::singleShot(30, run->window, [run, n] { typeLetter(run, n + 1); });
   });
+  run->frameClock.restart();
+  run->app->container().homeQueryProvider().set(word.left(shown).toStdString());
   run->window->update();
+}
+
+void type(const std::shared_ptr<Run>& run) {
+  run->frameClock.start();
+  typeLetter(run, 1);
 }
 
 }  // namespace
@@ -153,6 +158,7 @@ void MeasureRequest::start(QQuickWindow* window, AppController& app) const {
   auto first = std::make_shared<QMetaObject::Connection>();
   *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, first] {
     if (run->firstFrameMs < 0) run->firstFrameMs = msSinceStart();
+    if (run->gridFilledMs >= 0) return;  // a frame that was already queued
     if (run->app->catalogStatus() != AppController::Ready || CardCounter::total() == 0) return;
     // The first frame after the grid has its cards.
     run->gridFilledMs = msSinceStart();

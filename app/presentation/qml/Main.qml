@@ -33,13 +33,17 @@ ApplicationWindow {
     Shortcut { sequence: "Ctrl+4"; enabled: App.welcomeSeen; onActivated: Nav.go("/saved") }
     Shortcut { sequence: StandardKey.Find; enabled: App.welcomeSeen; onActivated: shell.focusSearch() }
 
-    // The shell is built without blocking the window, so the first frame comes at once.
+    // True once the first frame is on screen: the shell is built after it, so the window
+    // shows at once (with a spinner) instead of waiting for every screen to be made.
+    property bool firstFrameShown: false
+    onFrameSwapped: firstFrameShown = true
+
     Loader {
         id: shell
         objectName: "shellLoader"
         function focusSearch() { if (item) item.focusSearch() }
         anchors.fill: parent
-        asynchronous: App.shellAfterFirstFrame
+        active: window.firstFrameShown
         enabled: Nav.depth === 0
         sourceComponent: AppShell {}
     }
