@@ -213,9 +213,9 @@ void edgeDarken(QPainter& p, const QPainterPath& area, const QColor& color, doub
   p.restore();
 }
 
-QImage softShadow(const QImage& layer, const ShadowSpec& spec) {
-  const int w = std::max(1, static_cast<int>(layer.width() * spec.blurScale));
-  const int h = std::max(1, static_cast<int>(layer.height() * spec.blurScale));
+QImage softShadow(const QImage& layer, const ShadowStyle& style) {
+  const int w = std::max(1, static_cast<int>(layer.width() * style.blurScale));
+  const int h = std::max(1, static_cast<int>(layer.height() * style.blurScale));
   // Shrinking averages the outline away; enlarging again spreads it softly.
   QImage small = layer.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -225,14 +225,14 @@ QImage softShadow(const QImage& layer, const ShadowSpec& spec) {
     QPainter tp(&tinted);
     tp.drawImage(0, 0, small);
     tp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tp.fillRect(tinted.rect(), spec.color);
+    tp.fillRect(tinted.rect(), style.color);
   }
   const QImage mid = tinted.scaled(w * 2, h * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return mid.scaled(layer.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void paintWithShadow(QImage& target, const std::function<void(QPainter&)>& paint,
-                     const std::vector<ShadowSpec>& shadows) {
+                     const std::vector<ShadowStyle>& shadows) {
   QImage layer(target.size(), QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   {
@@ -243,9 +243,9 @@ void paintWithShadow(QImage& target, const std::function<void(QPainter&)>& paint
   }
   QPainter tp(&target);
   tp.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (const ShadowSpec& spec : shadows) {
-    tp.setOpacity(spec.opacity);
-    tp.drawImage(spec.offset, softShadow(layer, spec));
+  for (const ShadowStyle& style : shadows) {
+    tp.setOpacity(style.opacity);
+    tp.drawImage(style.offset, softShadow(layer, style));
   }
   tp.setOpacity(1.0);
   tp.drawImage(0, 0, layer);

@@ -66,17 +66,17 @@ void edgeDarken(QPainter& p, const QPainterPath& area, const QColor& color, doub
 
 // Paints into a transparent layer the size of target, then lays it onto target over a
 // soft shadow taken from the layer's own outline.
-struct ShadowSpec {
+struct ShadowStyle {
   QPointF offset{6, 10};
   double blurScale = 0.12;  // the shadow is drawn at this fraction of the size, then enlarged
   double opacity = 0.35;
   QColor color{40, 22, 10};
 };
 void paintWithShadow(QImage& target, const std::function<void(QPainter&)>& paint,
-                     const std::vector<ShadowSpec>& shadows);
+                     const std::vector<ShadowStyle>& shadows);
 
 // A softened copy of an image's alpha, tinted: used for shadows.
-QImage softShadow(const QImage& layer, const ShadowSpec& spec);
+QImage softShadow(const QImage& layer, const ShadowStyle& style);
 
 // Cover-crops an image into a box of the given size (as the program's cards do).
 QImage coverCrop(const QImage& image, int width, int height);

@@ -624,14 +624,14 @@ QImage renderRecipe(const json& d, const QString& slug, const QColor& categoryCo
           drawProp(p, props[i], at, rng.uniform(-40, 40), rng);
         }
       },
-      {ShadowSpec{{4, 7}, 0.15, 0.3}});
+      {ShadowStyle{{4, 7}, 0.15, 0.3}});
   Rng plateRng(hashText(slug + "plate"));
   if (comp.plate.kind != "none") {
     paintWithShadow(image, [&](QPainter& p) { paintPlate(p, comp.plate, comp.plateColor, plateRng); },
-                    {ShadowSpec{{10, 18}, 0.06, 0.42}, ShadowSpec{{3, 5}, 0.2, 0.3}});
+                    {ShadowStyle{{10, 18}, 0.06, 0.42}, ShadowStyle{{3, 5}, 0.2, 0.3}});
   }
   paintWithShadow(image, [&](QPainter& p) { paintFood(p, d, comp, slug, rng, warnings); },
-                  {ShadowSpec{{5, 9}, 0.1, 0.42}, ShadowSpec{{2, 3}, 0.3, 0.35}});
+                  {ShadowStyle{{5, 9}, 0.1, 0.42}, ShadowStyle{{2, 3}, 0.3, 0.35}});
   finishingLight(image);
   return image;
 }
@@ -651,10 +651,10 @@ QImage renderPlatedDish(const json& d, const QString& slug, int size, QStringLis
   Rng plateRng(hashText(slug + "plate"));
   if (comp.plate.kind != "none") {
     paintWithShadow(image, [&](QPainter& p) { paintPlate(p, comp.plate, comp.plateColor, plateRng); },
-                    {ShadowSpec{{8, 14}, 0.06, 0.25}});
+                    {ShadowStyle{{8, 14}, 0.06, 0.25}});
   }
   paintWithShadow(image, [&](QPainter& p) { paintFood(p, plated, comp, slug, rng, warnings); },
-                  {ShadowSpec{{5, 9}, 0.1, 0.42}, ShadowSpec{{2, 3}, 0.3, 0.35}});
+                  {ShadowStyle{{5, 9}, 0.1, 0.42}, ShadowStyle{{2, 3}, 0.3, 0.35}});
   // Crop to the square around the plate.
   const QImage square = image.copy(QRect(400 - 300, 0, 600, 600).translated(0, 5));
   return square.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
