@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "app_controller.h"
 #include "core/l10n_helpers.h"
@@ -93,58 +92,38 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
 
 void RecipeListModel::setRecipes(std::shared_ptr<const Catalog> catalog, std::vector<const Recipe*> recipes) {
   if (catalog == catalog_ && recipes == recipes_) return;
+  // The rows are never reset: rows past the new end are removed (or new ones added at the
+  // end), and rows whose recipe changed are told to show their new recipe. The cards on
+  // screen stay and only change what they show, so typing never rebuilds the visible grid.
   const int before = count();
-  if (catalog != catalog_ || !applyAsEdits(recipes)) {
-    beginResetModel();
+  const int after = static_cast<int>(recipes.size());
+  const std::vector<const Recipe*> previous = recipes_;
+  if (after < before) {
+    beginRemoveRows({}, after, before - 1);
     catalog_ = std::move(catalog);
     recipes_ = std::move(recipes);
-    endResetModel();
-  }
-  if (before != count()) emit countChanged();
-}
-
-// Turns the current rows into the new ones by removing and inserting rows, so the cards that
-// stay are kept (typing a letter narrows the list without rebuilding every card). Gives up,
-// changing nothing, when the rows that stay would have to change their order.
-bool RecipeListModel::applyAsEdits(const std::vector<const Recipe*>& next) {
-  const std::unordered_set<const Recipe*> wanted(next.begin(), next.end());
-  std::vector<const Recipe*> staying;
-  for (const Recipe* r : recipes_) {
-    if (wanted.count(r) != 0) staying.push_back(r);
-  }
-  const std::unordered_set<const Recipe*> stays(staying.begin(), staying.end());
-  std::vector<const Recipe*> orderInNext;
-  for (const Recipe* r : next) {
-    if (stays.count(r) != 0) orderInNext.push_back(r);
-  }
-  if (orderInNext != staying) return false;
-
-  for (int i = count() - 1; i >= 0;) {
-    if (wanted.count(recipes_[static_cast<std::size_t>(i)]) != 0) {
-      --i;
-      continue;
-    }
-    int first = i;
-    while (first > 0 && wanted.count(recipes_[static_cast<std::size_t>(first - 1)]) == 0) --first;
-    beginRemoveRows({}, first, i);
-    recipes_.erase(recipes_.begin() + first, recipes_.begin() + i + 1);
     endRemoveRows();
-    i = first - 1;
+  } else if (after > before) {
+    beginInsertRows({}, before, after - 1);
+    catalog_ = std::move(catalog);
+    recipes_ = std::move(recipes);
+    endInsertRows();
+  } else {
+    catalog_ = std::move(catalog);
+    recipes_ = std::move(recipes);
   }
-  for (std::size_t i = 0; i < next.size();) {
-    if (i < recipes_.size() && recipes_[i] == next[i]) {
-      ++i;
+  const int common = std::min(before, after);
+  for (int row = 0; row < common;) {
+    if (previous[static_cast<std::size_t>(row)] == recipes_[static_cast<std::size_t>(row)]) {
+      ++row;
       continue;
     }
-    std::size_t end = i;
-    while (end < next.size() && stays.count(next[end]) == 0) ++end;
-    beginInsertRows({}, static_cast<int>(i), static_cast<int>(end) - 1);
-    recipes_.insert(recipes_.begin() + static_cast<std::ptrdiff_t>(i), next.begin() + static_cast<std::ptrdiff_t>(i),
-                    next.begin() + static_cast<std::ptrdiff_t>(end));
-    endInsertRows();
-    i = end;
+    int last = row;
+    while (last + 1 < common && previous[static_cast<std::size_t>(last + 1)] != recipes_[static_cast<std::size_t>(last + 1)]) ++last;
+    emit dataChanged(index(row), index(last));
+    row = last + 1;
   }
-  return true;
+  if (before != after) emit countChanged();
 }
 
 void RecipeListModel::toggleFavorite(const QString& recipeId) {

@@ -1,6 +1,6 @@
 // A list of recipes as the recipe grid shows them: one row per card, with the card's texts,
 // colours, picture and the user's marks. Favourite and rating changes update the rows in
-// place; a new list replaces the rows.
+// place; a new list changes the rows in place and adds or removes rows at the end.
 #pragma once
 
 #include <QAbstractListModel>
@@ -55,7 +55,6 @@ class RecipeListModel final : public QAbstractListModel {
 
  private:
   void marksChanged(int role);
-  bool applyAsEdits(const std::vector<const Recipe*>& next);
 
   AppController& app_;
   std::shared_ptr<const Catalog> catalog_;

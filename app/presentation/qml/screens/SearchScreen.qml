@@ -27,9 +27,10 @@ Item {
             RecipeGrid {
                 id: grid
                 objectName: "recipeGrid"
-                function focusSearch() { headerItem.focusSearch() }
+                function focusSearch() { if (headerItem) headerItem.focusSearch() }
                 recipes: searchModel.recipes
                 Component.onCompleted: if (screen.active) Qt.callLater(focusSearch)
+                onHeaderItemChanged: if (screen.active) Qt.callLater(focusSearch)
                 header: Column {
                     function focusSearch() { field.forceActiveFocus() }
                     width: grid.innerWidth

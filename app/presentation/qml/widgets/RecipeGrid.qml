@@ -33,6 +33,8 @@ GridView {
     keyNavigationEnabled: true
     activeFocusOnTab: false
     reuseItems: true
+    // No current card: a current item would take the keyboard focus from the search field.
+    currentIndex: -1
     ScrollBar.vertical: ScrollBar {}
 
     delegate: Item {
