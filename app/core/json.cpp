@@ -27,6 +27,11 @@ std::int64_t truncateToInt(const Json& value) {
   return static_cast<std::int64_t>(d);
 }
 
+int truncateToInt32(const Json& value) {
+  const std::int64_t t = truncateToInt(value);
+  return t > INT32_MAX ? INT32_MAX : t < INT32_MIN ? INT32_MIN : static_cast<int>(t);
+}
+
 std::string jsonTypeName(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "null";

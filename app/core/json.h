@@ -30,6 +30,8 @@ std::string textForm(const Json& value);
 // A JSON number cut toward zero to a whole number (187.9 becomes 187), saturating at the
 // limits of 64 bits.
 std::int64_t truncateToInt(const Json& value);
+// The same, saturating at the limits of a 32-bit int.
+int truncateToInt32(const Json& value);
 
 // The name of a value's JSON type as a reader would say it ("a string", "a number").
 std::string jsonTypeName(const Json& value);

@@ -38,10 +38,6 @@ const Json& listMember(const Json& doc, const std::string& path, const char* key
   return *it;
 }
 
-bool blank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::string lowerAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -165,16 +161,12 @@ Json CatalogRepository::mergeRecipe(const Json& base, const Json* translation) {
   if (translation == nullptr) return base;
   Json merged = base;
   for (const char* key : kTextMembers) {
-    auto it = translation->find(key);
-    if (it != translation->end() && it->is_string() && !blank(it->get_ref<const std::string&>())) {
-      merged[key] = *it;
-    }
+    if (const Json* text = usableTranslation(translation, key, false)) merged[key] = *text;
   }
   for (const char* key : kListMembers) {
-    auto it = translation->find(key);
-    if (it != translation->end() && it->is_array() && !it->empty()) {
+    if (const Json* list = usableTranslation(translation, key, true)) {
       Json texts = Json::array();
-      for (const auto& element : *it) texts.push_back(textForm(element));
+      for (const auto& element : *list) texts.push_back(textForm(element));
       merged[key] = std::move(texts);
     }
   }

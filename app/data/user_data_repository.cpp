@@ -10,8 +10,7 @@ std::string key(const char* name) { return std::string(kKeyPrefix) + name; }
 
 int truncatedNumber(const Json& v) {
   if (!v.is_number()) throw FieldError("value", "must be a number");
-  const auto t = truncateToInt(v);
-  return t > INT32_MAX ? INT32_MAX : t < INT32_MIN ? INT32_MIN : static_cast<int>(t);
+  return truncateToInt32(v);
 }
 
 OrderedMap<int> numberMap(const Json& j) {

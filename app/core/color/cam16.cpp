@@ -7,30 +7,12 @@
 namespace emberloom::color {
 namespace {
 
-using Matrix = std::array<Vec3, 3>;
-
 // XYZ to the CAM16 cone space (Li et al., 2017).
 constexpr Matrix kXyzToCam16Rgb{
     Vec3{0.401288, 0.650173, -0.051461},
     Vec3{-0.250268, 1.204414, 0.045854},
     Vec3{-0.002079, 0.048952, 0.953127},
 };
-
-Vec3 multiply(const Matrix& m, const Vec3& v) {
-  return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
-          m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
-          m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
-}
-
-Matrix inverse(const Matrix& m) {
-  const double a = m[0][0], b = m[0][1], c = m[0][2];
-  const double d = m[1][0], e = m[1][1], f = m[1][2];
-  const double g = m[2][0], h = m[2][1], i = m[2][2];
-  const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-  return {Vec3{(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det},
-          Vec3{(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det},
-          Vec3{(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det}};
-}
 
 const Matrix& cam16RgbToXyz() {
   static const Matrix m = inverse(kXyzToCam16Rgb);

@@ -9,27 +9,15 @@ namespace {
 
 // Linear sRGB to XYZ for the D65 white: the luminance row is the Rec. 709 one, and each row
 // sums to the white point, so that (100, 100, 100) is exactly D65.
-constexpr double kSrgbToXyz[3][3] = {
-    {0.41233895, 0.35762064, 0.18051042},
-    {0.2126, 0.7152, 0.0722},
-    {0.01932141, 0.11916382, 0.95034478},
+constexpr Matrix kSrgbToXyz{
+    Vec3{0.41233895, 0.35762064, 0.18051042},
+    Vec3{0.2126, 0.7152, 0.0722},
+    Vec3{0.01932141, 0.11916382, 0.95034478},
 };
 
 // CIE L* constants: ε = 216/24389 and κ = 24389/27.
 constexpr double kEpsilon = 216.0 / 24389.0;
 constexpr double kKappa = 24389.0 / 27.0;
-
-using Matrix = std::array<Vec3, 3>;
-
-Matrix inverse(const double m[3][3]) {
-  const double a = m[0][0], b = m[0][1], c = m[0][2];
-  const double d = m[1][0], e = m[1][1], f = m[1][2];
-  const double g = m[2][0], h = m[2][1], i = m[2][2];
-  const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-  return {Vec3{(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det},
-          Vec3{(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det},
-          Vec3{(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det}};
-}
 
 const Matrix& xyzToSrgb() {
   static const Matrix m = inverse(kSrgbToXyz);
@@ -83,23 +71,25 @@ Vec3 linearRgbFromArgb(Argb argb) {
   return {linearized(redOf(argb)), linearized(greenOf(argb)), linearized(blueOf(argb))};
 }
 
-Vec3 xyzFromLinearRgb(const Vec3& linear) {
-  Vec3 xyz{};
-  for (int row = 0; row < 3; ++row) {
-    xyz[row] = kSrgbToXyz[row][0] * linear[0] + kSrgbToXyz[row][1] * linear[1] +
-               kSrgbToXyz[row][2] * linear[2];
-  }
-  return xyz;
+Vec3 multiply(const Matrix& m, const Vec3& v) {
+  return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+          m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+          m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
-Vec3 linearRgbFromXyz(const Vec3& xyz) {
-  const Matrix& m = xyzToSrgb();
-  Vec3 linear{};
-  for (int row = 0; row < 3; ++row) {
-    linear[row] = m[row][0] * xyz[0] + m[row][1] * xyz[1] + m[row][2] * xyz[2];
-  }
-  return linear;
+Matrix inverse(const Matrix& m) {
+  const double a = m[0][0], b = m[0][1], c = m[0][2];
+  const double d = m[1][0], e = m[1][1], f = m[1][2];
+  const double g = m[2][0], h = m[2][1], i = m[2][2];
+  const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+  return {Vec3{(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det},
+          Vec3{(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det},
+          Vec3{(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det}};
 }
+
+Vec3 xyzFromLinearRgb(const Vec3& linear) { return multiply(kSrgbToXyz, linear); }
+
+Vec3 linearRgbFromXyz(const Vec3& xyz) { return multiply(xyzToSrgb(), xyz); }
 
 double lstarFromY(double y) { return 116.0 * labF(y / 100.0) - 16.0; }
 

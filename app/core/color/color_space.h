@@ -16,6 +16,12 @@ using Argb = std::uint32_t;
 namespace color {
 
 using Vec3 = std::array<double, 3>;
+using Matrix = std::array<Vec3, 3>;
+
+// m × v, each row summed left to right.
+Vec3 multiply(const Matrix& m, const Vec3& v);
+// The inverse of a 3 × 3 matrix by cofactors.
+Matrix inverse(const Matrix& m);
 
 constexpr int alphaOf(Argb argb) { return static_cast<int>((argb >> 24) & 0xFF); }
 constexpr int redOf(Argb argb) { return static_cast<int>((argb >> 16) & 0xFF); }

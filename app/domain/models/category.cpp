@@ -36,9 +36,7 @@ std::string colourText(const Json& record, const char* key, const char* fallback
 }
 
 int truncatedInt(const Json* v) {
-  if (v == nullptr) return 0;
-  const auto t = truncateToInt(*v);
-  return t > INT32_MAX ? INT32_MAX : t < INT32_MIN ? INT32_MIN : static_cast<int>(t);
+  return v == nullptr ? 0 : truncateToInt32(*v);
 }
 
 }  // namespace

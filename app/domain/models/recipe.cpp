@@ -40,15 +40,9 @@ const Json* optNumber(const Json& record, const char* key) {
   return typed(record, key, &Json::is_number, "a number");
 }
 
-int clampInt(std::int64_t v) {
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(v);
-}
-
 int optInt(const Json& record, const char* key, int fallback) {
   const Json* v = optNumber(record, key);
-  return v ? clampInt(truncateToInt(*v)) : fallback;
+  return v ? truncateToInt32(*v) : fallback;
 }
 
 std::vector<std::string> optList(const Json& record, const char* key) {
@@ -57,7 +51,8 @@ std::vector<std::string> optList(const Json& record, const char* key) {
   return strList(*it, key);
 }
 
-// The translated value of a member when it may replace the record's own, else nullptr.
+}  // namespace
+
 const Json* usableTranslation(const Json* translation, const char* key, bool list) {
   if (translation == nullptr) return nullptr;
   auto it = translation->find(key);
@@ -68,8 +63,6 @@ const Json* usableTranslation(const Json* translation, const char* key, bool lis
   const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
   return blank ? nullptr : &*it;
 }
-
-}  // namespace
 
 std::vector<std::string> strList(const Json& value, const std::string& field) {
   if (value.is_null()) return {};
@@ -117,12 +110,12 @@ Recipe recipeFromJson(const Json& record, const Json* translation) {
   optNumber(record, "minutes");
   optNumber(record, "prepMinutes");
   r.tempLabel = optString(record, "tempLabel", "");
-  if (const Json* f = optNumber(record, "tempF")) r.tempF = clampInt(truncateToInt(*f));
-  if (const Json* c = optNumber(record, "tempC")) r.tempC = clampInt(truncateToInt(*c));
+  if (const Json* f = optNumber(record, "tempF")) r.tempF = truncateToInt32(*f);
+  if (const Json* c = optNumber(record, "tempC")) r.tempC = truncateToInt32(*c);
   {
     const Json* base = optNumber(record, "baseServings");
     const Json* servings = optNumber(record, "servings");
-    r.baseServings = base ? clampInt(truncateToInt(*base)) : servings ? clampInt(truncateToInt(*servings)) : 2;
+    r.baseServings = base ? truncateToInt32(*base) : servings ? truncateToInt32(*servings) : 2;
   }
   r.ingredients = list("ingredients");
   {

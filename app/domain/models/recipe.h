@@ -51,6 +51,10 @@ Recipe recipeFromJson(const Json& record);
 // recipeFromJson of the merged record gives, without copying the record.
 Recipe recipeFromJson(const Json& record, const Json* translation);
 
+// The translated value of a member when it may take the place of the record's own (a
+// non-blank string for a text member, a non-empty list for a list member), else nullptr.
+const Json* usableTranslation(const Json* translation, const char* key, bool list);
+
 // A JSON list (or null, giving an empty list) as texts; each element becomes its text
 // form. Any other type throws FieldError for `field`.
 std::vector<std::string> strList(const Json& value, const std::string& field);

@@ -119,8 +119,7 @@ MealPlanEntry mealPlanEntryFromJson(const Json& j) {
   if (servings == j.end() || servings->is_null()) {
     e.servings = 2;
   } else if (servings->is_number()) {
-    const auto t = truncateToInt(*servings);
-    e.servings = t > INT32_MAX ? INT32_MAX : t < INT32_MIN ? INT32_MIN : static_cast<int>(t);
+    e.servings = truncateToInt32(*servings);
   } else {
     throw FieldError("servings", "must be a number");
   }
