@@ -14,6 +14,7 @@
 
 #include "app_controller.h"
 #include "application/container.h"
+#include "core/renderer_choice.h"
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
@@ -28,6 +29,9 @@ Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
 
 extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, char** argv, const char* dataDir) {
   markStartupPhase("entry");
+  // Without a graphics device, Qt Quick's software renderer beats OpenGL on a software
+  // rasteriser at start-up, while typing and in memory.
+  if (useSoftwareRenderer(systemRendererFacts())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
   QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
@@ -60,6 +64,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   Navigator::install(&navigator);
   QQmlApplicationEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  installPictureProviders(engine, controller.pictureCache());
   engine.rootContext()->setContextProperty(QStringLiteral("dataFolderUrl"),
                                            QUrl::fromLocalFile(QString::fromUtf8(dataDir) + QStringLiteral("/")));
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/qml/Main.qml")));

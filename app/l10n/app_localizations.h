@@ -34,6 +34,8 @@ namespace emberloom {
   X(sectionAllRecipes)            \
   X(searchResults)                \
   X(tooltipSurpriseMe)            \
+  X(tooltipBack)                  \
+  X(pageNotFound)                 \
   X(emptyStateNoMatch)            \
   /* Categories */                \
   X(categoryBreakfast)            \

@@ -23,6 +23,8 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string sectionAllRecipes() const override { return "Alle Rezepte"; }
   std::string searchResults() const override { return "Suchergebnisse"; }
   std::string tooltipSurpriseMe() const override { return "Überrasch mich"; }
+  std::string tooltipBack() const override { return "Zurück"; }
+  std::string pageNotFound() const override { return "Seite nicht gefunden"; }
   std::string emptyStateNoMatch() const override {
     return "Noch keine passenden Rezepte – probiere eine andere Kategorie oder einen anderen Suchbegriff.";
   }

@@ -23,6 +23,8 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string sectionAllRecipes() const override { return "All recipes"; }
   std::string searchResults() const override { return "Search results"; }
   std::string tooltipSurpriseMe() const override { return "Surprise me"; }
+  std::string tooltipBack() const override { return "Back"; }
+  std::string pageNotFound() const override { return "Page not found"; }
   std::string emptyStateNoMatch() const override {
     return "No recipes match yet — try another category or search term.";
   }

@@ -23,6 +23,8 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string sectionAllRecipes() const override { return "Todas las recetas"; }
   std::string searchResults() const override { return "Resultados de la búsqueda"; }
   std::string tooltipSurpriseMe() const override { return "Sorpréndeme"; }
+  std::string tooltipBack() const override { return "Atrás"; }
+  std::string pageNotFound() const override { return "Página no encontrada"; }
   std::string emptyStateNoMatch() const override {
     return "Aún no hay recetas que coincidan — prueba con otra categoría u otra búsqueda.";
   }

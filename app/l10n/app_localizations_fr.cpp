@@ -24,6 +24,8 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string sectionAllRecipes() const override { return "Toutes les recettes"; }
   std::string searchResults() const override { return "Résultats de recherche"; }
   std::string tooltipSurpriseMe() const override { return "Surprenez-moi"; }
+  std::string tooltipBack() const override { return "Retour"; }
+  std::string pageNotFound() const override { return "Page introuvable"; }
   std::string emptyStateNoMatch() const override {
     return "Aucune recette ne correspond pour l’instant — essayez une autre catégorie ou un autre terme.";
   }

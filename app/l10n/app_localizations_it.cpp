@@ -23,6 +23,8 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string sectionAllRecipes() const override { return "Tutte le ricette"; }
   std::string searchResults() const override { return "Risultati della ricerca"; }
   std::string tooltipSurpriseMe() const override { return "Sorprendimi"; }
+  std::string tooltipBack() const override { return "Indietro"; }
+  std::string pageNotFound() const override { return "Pagina non trovata"; }
   std::string emptyStateNoMatch() const override {
     return "Ancora nessuna ricetta corrispondente — prova un’altra categoria o un’altra ricerca.";
   }

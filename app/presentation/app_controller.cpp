@@ -31,7 +31,20 @@ AppController* AppController::create(QQmlEngine*, QJSEngine*) {
 }
 
 AppController::AppController(Container& container, QString dataFolder, QObject* parent)
-    : QObject(parent), container_(container), dataFolder_(std::move(dataFolder)) {
+    : QObject(parent), container_(container), dataFolder_(std::move(dataFolder)), pictures_(dataFolder_) {
+  warmTimer_.setSingleShot(true);
+  warmTimer_.setInterval(300);
+  connect(&warmTimer_, &QTimer::timeout, this, [this] {
+    const Catalog* catalog = this->catalog();
+    if (catalog == nullptr || (catalog == warmedCatalog_ && warmSize_ == warmedSize_)) return;
+    warmedCatalog_ = catalog;
+    warmedSize_ = warmSize_;
+    QStringList paths;
+    for (const Recipe& r : catalog->recipes()) {
+      if (!r.image.empty()) paths << qs(r.image);
+    }
+    pictures_.warm(std::move(paths), warmSize_);
+  });
   platformDark_ = qEnvironmentVariableIsSet("EMBERLOOM_PLATFORM_DARK")
                       ? qEnvironmentVariableIntValue("EMBERLOOM_PLATFORM_DARK") != 0
                       : paletteIsDark();
@@ -108,6 +121,18 @@ void AppController::markWelcomeSeen() { container_.welcomeSeenProvider().markSee
 void AppController::showShoppingList() {
   container_.savedTabProvider().set("shopping");
   if (Navigator* nav = Navigator::instance()) nav->switchTab(3, false);
+}
+
+QUrl AppController::pictureUrl(const std::string& path) {
+  const QString asset = qs(path);
+  if (asset.isEmpty() || !pictures_.exists(asset)) return {};
+  return QUrl(QStringLiteral("image://picture/") + asset);
+}
+
+void AppController::warmPictures(QSize size) {
+  if (size.isEmpty()) return;
+  warmSize_ = size;
+  warmTimer_.start();
 }
 
 void AppController::cardBuilt() const { CardCounter::built(); }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -12,6 +14,7 @@
 
 #include "application/container.h"
 #include "l10n/app_localizations.h"
+#include "picture_cache.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -52,6 +55,12 @@ class AppController final : public QObject {
   const Catalog* catalog() const;
   // A file URL for an asset path such as "assets/images/x.webp".
   Q_INVOKABLE QUrl assetUrl(const QString& path) const;
+  // The picture source for a recipe picture's asset path; empty when the file is not there.
+  QUrl pictureUrl(const std::string& path);
+  PictureCache& pictureCache() { return pictures_; }
+  // The cards show their pictures at this size: the catalogue's pictures are decoded ahead
+  // at it (once the size has stayed the same for a moment).
+  Q_INVOKABLE void warmPictures(QSize size);
 
   QString title() const { return QStringLiteral("Emberloom"); }
   QString themeMode() const;
@@ -100,6 +109,11 @@ class AppController final : public QObject {
 
   Container& container_;
   QString dataFolder_;
+  PictureCache pictures_;
+  QTimer warmTimer_;
+  QSize warmSize_;
+  const Catalog* warmedCatalog_ = nullptr;
+  QSize warmedSize_;
   std::unique_ptr<AppLocalizations> l10n_;
   QVariantMap messages_;
   bool platformDark_ = false;

@@ -102,11 +102,13 @@ void HomeScreenModel::describe(const Catalog& catalog, const std::vector<const R
   QVariantList chips;
   chips.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("all")},
                            {QStringLiteral("label"), qs(l.chipAll() + " · " + formatInteger(static_cast<std::int64_t>(catalog.recipes().size())))},
+                           {QStringLiteral("emoji"), QString()},
                            {QStringLiteral("color"), QColor(0xFF1A1A1A)},
                            {QStringLiteral("selected"), active == "all"}});
   for (const RecipeCategory& c : catalog.categories()) {
     chips.append(QVariantMap{{QStringLiteral("id"), qs(c.id)},
-                             {QStringLiteral("label"), qs(c.emoji + " " + categoryLabel(l, c.id) + " · " + formatInteger(c.count))},
+                             {QStringLiteral("label"), qs(categoryLabel(l, c.id) + " · " + formatInteger(c.count))},
+                             {QStringLiteral("emoji"), qs(c.emoji)},
                              {QStringLiteral("color"), argbColor(c.color)},
                              {QStringLiteral("selected"), active == c.id}});
   }

@@ -1,6 +1,5 @@
 #include "recipe_list_model.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -35,7 +34,7 @@ int RecipeListModel::rowCount(const QModelIndex& parent) const { return parent.i
 
 QHash<int, QByteArray> RecipeListModel::roleNames() const {
   return {{RecipeIdRole, "recipeId"},     {NameRole, "name"},           {ImageRole, "image"},
-          {PlaceholderEmojiRole, "placeholderEmoji"}, {PillTextRole, "pillText"}, {PillColorRole, "pillColor"},
+          {PlaceholderEmojiRole, "placeholderEmoji"}, {PillTextRole, "pillText"}, {PillEmojiRole, "pillEmoji"}, {PillColorRole, "pillColor"},
           {TimeLabelRole, "timeLabel"},   {TempTextRole, "tempText"},   {FavoriteRole, "favorite"},
           {RatingRole, "rating"}};
 }
@@ -58,8 +57,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case ImageRole: {
       // A picture that is not there gives no source: the card shows its placeholder at once,
       // and the image loader has nothing to complain about.
-      const QUrl url = app_.assetUrl(qs(r->image));
-      return url.isLocalFile() && QFileInfo::exists(url.toLocalFile()) ? url : QUrl();
+      return app_.pictureUrl(r->image);
     }
     case PlaceholderEmojiRole: {
       const auto cat = RecipeCategory::find(r->category);
@@ -71,7 +69,11 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
       // The first word of the category's label: "Breakfast & Brunch" shows as Breakfast.
       std::string label = categoryLabel(app_.l10n(), r->category);
       if (auto space = label.find(' '); space != std::string::npos) label.resize(space);
-      return qs(cat->emoji + " " + label);
+      return qs(label);
+    }
+    case PillEmojiRole: {
+      const auto cat = RecipeCategory::find(r->category);
+      return cat ? QUrl(QStringLiteral("image://emoji/") + EmojiProvider::idFor(qs(cat->emoji))) : QUrl();
     }
     case PillColorRole: {
       const auto cat = RecipeCategory::find(r->category);

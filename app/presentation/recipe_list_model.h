@@ -28,6 +28,7 @@ class RecipeListModel final : public QAbstractListModel {
     ImageRole,
     PlaceholderEmojiRole,
     PillTextRole,
+    PillEmojiRole,
     PillColorRole,
     TimeLabelRole,
     TempTextRole,

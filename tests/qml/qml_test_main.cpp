@@ -2,6 +2,7 @@
 // preference store in a fresh folder, the user-data repository, the state container with a
 // catalogue and the two bridge singletons — and hands the QML tests a small harness that
 // resets that state between tests and sets up the cases the screens must handle.
+#include <QImage>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -180,6 +181,24 @@ class TestHarness final : public QObject {
     return w_.container->favoritesProvider().contains(utf8(recipeId));
   }
 
+  // How an emoji is drawn into its square: the share of pixels with ink, whether any is
+  // coloured (not grey), and the top-left corner's alpha.
+  Q_INVOKABLE QVariantMap emojiInk(const QString& emoji, int pixels) {
+    const QImage image = PictureCache::drawEmoji(emoji, pixels);
+    int inked = 0;
+    bool coloured = false;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.alpha() > 0) ++inked;
+        if (c.alpha() > 128 && c.hsvSaturation() > 80) coloured = true;
+      }
+    }
+    return {{QStringLiteral("inked"), double(inked) / (image.width() * image.height())},
+            {QStringLiteral("coloured"), coloured},
+            {QStringLiteral("cornerAlpha"), image.pixelColor(0, 0).alpha()}};
+  }
+
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }
 
  private:
@@ -198,6 +217,7 @@ class Setup final : public QObject {
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installPictureProviders(*engine, world_->controller->pictureCache());
     engine->rootContext()->setContextProperty(QStringLiteral("TestHarness"), harness_.get());
   }
 

@@ -16,10 +16,13 @@ AppTestCase {
         const chips = named("categoryChips", homeScreen())
         compare(chips.count, 4)
         compare(chip("all").text, "All · 8")
-        compare(chip("breakfast").text, "🍳 Breakfast & Brunch · 3")
-        compare(chip("appetizers").text, "🥟 Appetizers & Snacks · 4")
+        compare(chip("all").emoji, "")
+        compare(chip("breakfast").text, "Breakfast & Brunch · 3")
+        compare(chip("breakfast").emoji, "🍳")
+        compare(chip("appetizers").text, "Appetizers & Snacks · 4")
+        compare(chip("appetizers").emoji, "🥟")
         // The number on a chip is the file's, even when it is wrong.
-        compare(chip("sides").text, "🥦 Side Dishes & Veggies · 2")
+        compare(chip("sides").text, "Side Dishes & Veggies · 2")
         verify(chip("all").selected)
         compare(header(), "All recipes")
         compare(shownIds(grid()), ["1", "2", "3", "4", "5", "6", "7", "8"])
@@ -49,7 +52,7 @@ AppTestCase {
         const empty = named("emptyState", homeScreen())
         compare(empty.visible, data.ids.length === 0)
         if (data.ids.length === 0) {
-            compare(named("emptyEmoji", empty).text, "🍳")
+            compare(named("emptyEmoji", empty).emoji, "🍳")
             compare(named("emptyMessage", empty).text, "No recipes match yet — try another category or search term.")
         }
     }
@@ -63,7 +66,7 @@ AppTestCase {
         // The selected chip is filled with its category's colour and labelled in white.
         verify(Qt.colorEqual(chip("appetizers").selectedColor, "#8B5CF6"))
         verify(Qt.colorEqual(chip("all").selectedColor, "#1A1A1A"))
-        verify(Qt.colorEqual(chip("appetizers").contentItem.color, "white"))
+        verify(Qt.colorEqual(named("chipLabel", chip("appetizers")).color, "white"))
 
         // Tapping the selected chip keeps it selected.
         mouseClick(chip("appetizers"))
@@ -180,10 +183,10 @@ AppTestCase {
 
     function test_cards_show_picture_or_category_emoji_data() {
         return [
-            { tag: "with a picture", id: "1", picture: true, pill: "🍳 Breakfast", temp: "270°F" },
-            { tag: "picture file missing", id: "3", picture: false, emoji: "🍳", pill: "🍳 Breakfast", temp: "350°F" },
-            { tag: "no picture named, no °F", id: "6", picture: false, emoji: "🥟", pill: "🥟 Appetizers", temp: "200°C" },
-            { tag: "side dish", id: "8", picture: false, emoji: "🥦", pill: "🥦 Side", temp: "375°F" },
+            { tag: "with a picture", id: "1", picture: true, emoji: "🍳", pill: "Breakfast", temp: "270°F" },
+            { tag: "picture file missing", id: "3", picture: false, emoji: "🍳", pill: "Breakfast", temp: "350°F" },
+            { tag: "no picture named, no °F", id: "6", picture: false, emoji: "🥟", pill: "Appetizers", temp: "200°C" },
+            { tag: "side dish", id: "8", picture: false, emoji: "🥦", pill: "Side", temp: "375°F" },
         ]
     }
 
@@ -196,13 +199,23 @@ AppTestCase {
         if (data.picture) {
             tryCompare(photo, "status", Image.Ready, 5000)
             verify(!named("placeholderEmoji", card).visible)
+            // Decoded at the size it is shown: covered and cropped, not the file's 512 × 512.
+            compare(photo.implicitWidth, photo.sourceSize.width)
+            compare(photo.implicitHeight, photo.sourceSize.height)
+            verify(photo.sourceSize.width < 512 && photo.sourceSize.height > 0)
         } else {
             tryVerify(() => photo.status === Image.Error || photo.status === Image.Null, 5000)
             const placeholder = named("placeholderEmoji", card)
             verify(isVisibleInWindow(placeholder))
-            compare(placeholder.text, data.emoji)
+            compare(placeholder.emoji, data.emoji)
+            tryCompare(placeholder, "status", Image.Ready)
         }
         compare(named("categoryPill", card).text, data.pill)
+        // The pill's emoji is a picture of the category's emoji, drawn once per size.
+        const pillEmoji = named("categoryPillEmoji", card)
+        compare(String(pillEmoji.source), "image://emoji/" + data.emoji.codePointAt(0).toString(16))
+        compare(pillEmoji.status, Image.Ready)
+        verify(isVisibleInWindow(pillEmoji))
         compare(card.tempText, data.temp)
     }
 }

@@ -51,7 +51,7 @@ AppTestCase {
         compare(grid().recipes.count, 0)
         const empty = named("emptyState", searchScreen())
         verify(isVisibleInWindow(empty))
-        compare(named("emptyEmoji", empty).text, "🔍")
+        compare(named("emptyEmoji", empty).emoji, "🔍")
         compare(named("emptyMessage", empty).text, "No recipes match yet — try another category or search term.")
 
         // Back to a query with results: the grid returns and the empty state goes.

@@ -140,4 +140,20 @@ AppTestCase {
         compare(Nav.pages[0].location, "/settings")
         compare(named("titledPage").title, "Settings")
     }
+
+    function test_unknown_location_offers_the_way_home() {
+        openApp(1100, 720)
+        Nav.go("/search")
+        Nav.push("/recipes/oops")
+        settle()
+        compare(Nav.depth, 1)
+        compare(named("errorLocation").text, "/recipes/oops")
+        const home = named("errorHomeButton")
+        verify(isVisibleInWindow(home))
+        compare(home.text, "Home")
+        mouseClick(home)
+        settle()
+        compare(Nav.depth, 0)
+        compare(Nav.currentTab, 0)
+    }
 }

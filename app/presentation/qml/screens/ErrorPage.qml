@@ -15,21 +15,30 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        BackBar { Layout.fillWidth: true; title: "Page not found" }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignCenter
-            spacing: 16
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                text: "No page at " + page.location
-                font.pixelSize: 18
-                color: Theme.c.onSurface
-            }
-            Button {
-                Layout.alignment: Qt.AlignHCenter
-                text: App.m.navHome
-                highlighted: true
-                onClicked: Nav.go("/")
+        BackBar { Layout.fillWidth: true; title: App.m.pageNotFound }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Column {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 480)
+                spacing: 20
+                Label {
+                    objectName: "errorLocation"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAnywhere
+                    text: page.location
+                    font.pixelSize: 16
+                    font.family: "monospace"
+                    color: Theme.c.onSurfaceVariant
+                }
+                FilledButton {
+                    objectName: "errorHomeButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: App.m.navHome
+                    onClicked: Nav.go("/")
+                }
             }
         }
     }

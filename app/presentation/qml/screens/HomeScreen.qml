@@ -45,15 +45,29 @@ Item {
                             // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = home.query
                         }
-                        RoundButton {
+                        AbstractButton {
+                            id: die
                             objectName: "surpriseButton"
                             Layout.preferredWidth: 50
                             Layout.preferredHeight: 50
-                            text: "🎲"
-                            font.pixelSize: 22
-                            highlighted: false
-                            Material.background: Theme.c.secondaryContainer
+                            focusPolicy: Qt.StrongFocus
+                            Accessible.role: Accessible.Button
                             Accessible.name: App.m.tooltipSurpriseMe
+                            background: Rectangle {
+                                radius: width / 2
+                                color: Theme.c.secondaryContainer
+                                border.width: die.visualFocus ? 2 : 0
+                                border.color: Theme.primary
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: width / 2
+                                    color: Theme.c.onSecondaryContainer
+                                    opacity: die.pressed ? 0.14 : die.hovered ? 0.08 : 0
+                                }
+                            }
+                            contentItem: Item {
+                                EmojiImage { anchors.centerIn: parent; emoji: "🎲"; size: 26 }
+                            }
                             ToolTip.visible: hovered || visualFocus
                             ToolTip.delay: 500
                             ToolTip.text: App.m.tooltipSurpriseMe
@@ -76,6 +90,7 @@ Item {
                             required property var modelData
                             objectName: "chip_" + modelData.id
                             text: modelData.label
+                            emoji: modelData.emoji
                             selected: modelData.selected
                             selectedColor: modelData.color
                             onClicked: home.activeCategory = modelData.id

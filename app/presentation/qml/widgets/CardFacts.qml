@@ -20,7 +20,7 @@ RowLayout {
         sourceSize: Qt.size(30, 30)
         color: Theme.c.onSurfaceVariant
     }
-    component Fact: Label {
+    component Fact: Text {
         Layout.maximumWidth: Math.max(24, (facts.width - 60) / (facts.rating >= 0 ? 2.4 : 2))
         elide: Text.ElideRight
         font.pixelSize: 12

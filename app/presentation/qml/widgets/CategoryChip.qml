@@ -8,10 +8,11 @@ AbstractButton {
     id: chip
 
     property bool selected: false
+    property string emoji: ""
     property color selectedColor: "#1A1A1A"
 
     implicitHeight: 36
-    implicitWidth: label.implicitWidth + 28
+    implicitWidth: label.implicitWidth + 28 + (emoji === "" ? 0 : 20)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected
@@ -24,13 +25,24 @@ AbstractButton {
         border.color: chip.visualFocus ? Theme.primary : Theme.c.outlineVariant
         Behavior on color { ColorAnimation { duration: 150 } }
     }
-    contentItem: Label {
-        id: label
-        text: chip.text
-        font.pixelSize: 13
-        font.weight: Font.DemiBold
-        color: chip.selected ? "white" : Theme.c.onSurface
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Item {
+        EmojiImage {
+            id: glyph
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.emoji !== ""
+            emoji: chip.emoji
+            size: 15
+        }
+        Label {
+            id: label
+            objectName: "chipLabel"
+            x: chip.emoji === "" ? 14 : glyph.x + glyph.width + 5
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: chip.selected ? "white" : Theme.c.onSurface
+        }
     }
 }

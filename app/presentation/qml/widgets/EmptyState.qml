@@ -16,12 +16,11 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 64, 420)
         spacing: 12
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+        EmojiImage {
             objectName: "emptyEmoji"
-            text: empty.emoji
-            font.pixelSize: 56
+            anchors.horizontalCenter: parent.horizontalCenter
+            emoji: empty.emoji
+            size: 64
         }
         Label {
             width: parent.width

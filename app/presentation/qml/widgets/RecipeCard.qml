@@ -13,6 +13,7 @@ AbstractButton {
     required property url image
     required property string placeholderEmoji
     required property string pillText
+    required property url pillEmoji
     required property color pillColor
     required property string timeLabel
     required property string tempText
@@ -20,6 +21,10 @@ AbstractButton {
     required property int rating
     signal favoriteToggled()
 
+    // The inset space around the card (the grid's spacing) is not part of it.
+    rightPadding: rightInset
+    bottomPadding: bottomInset
+    containmentMask: background
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: name
@@ -45,12 +50,12 @@ AbstractButton {
                 anchors.fill: parent
                 visible: photo.status !== Image.Ready
                 color: Theme.c.surfaceContainerHighest
-                Label {
+                EmojiImage {
                     objectName: "placeholderEmoji"
                     anchors.centerIn: parent
                     visible: photo.status === Image.Error || photo.status === Image.Null
-                    text: card.placeholderEmoji
-                    font.pixelSize: Math.min(parent.width, parent.height) * 0.35
+                    emoji: visible ? card.placeholderEmoji : ""
+                    size: Math.round(Math.min(parent.width, parent.height) * 0.4)
                 }
             }
             Image {
@@ -62,24 +67,37 @@ AbstractButton {
                 asynchronous: true
                 sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
                 sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+                // The other cards' pictures are decoded ahead at this size.
+                onSourceSizeChanged: App.warmPictures(sourceSize)
+                Component.onCompleted: App.warmPictures(sourceSize)
             }
             Rectangle {
                 x: 10; y: 10
                 height: 24
-                width: Math.min(pill.implicitWidth + 20, parent.width - 64)
+                width: Math.min(pill.implicitWidth + pillEmoji.width + 24, parent.width - 64)
                 radius: 12
                 color: card.pillColor
-                Label {
+                Image {
+                    id: pillEmoji
+                    objectName: "categoryPillEmoji"
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 13; height: 13
+                    source: card.pillEmoji
+                    sourceSize: Qt.size(Math.ceil(13 * Screen.devicePixelRatio), Math.ceil(13 * Screen.devicePixelRatio))
+                    smooth: true
+                }
+                Text {
                     id: pill
                     objectName: "categoryPill"
-                    anchors.centerIn: parent
-                    width: parent.width - 20
+                    x: pillEmoji.x + pillEmoji.width + 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - x - 10
                     text: card.pillText
                     color: "white"
                     font.pixelSize: 11
                     font.weight: Font.Bold
                     elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignHCenter
                 }
             }
             AbstractButton {
@@ -90,7 +108,11 @@ AbstractButton {
                 anchors.margins: 6
                 width: 36; height: 36
                 padding: 8
-                focusPolicy: Qt.StrongFocus
+                // The inset space around the card (the grid's spacing) is not part of it.
+    rightPadding: rightInset
+    bottomPadding: bottomInset
+    containmentMask: background
+    focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: card.favorite ? App.m.removeFromFavorites : App.m.saveToFavorites
                 ToolTip.visible: hovered || visualFocus
@@ -117,7 +139,7 @@ AbstractButton {
             width: parent.width
             padding: 12
             spacing: 6
-            Label {
+            Text {
                 width: parent.width - 24
                 text: card.name
                 font.pixelSize: 14

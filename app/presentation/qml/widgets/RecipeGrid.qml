@@ -37,24 +37,14 @@ GridView {
     currentIndex: -1
     ScrollBar.vertical: ScrollBar {}
 
-    delegate: Item {
+    // The card is the delegate itself, so the model's roles go straight into its required
+    // properties; the spacing between cards is inset space inside each cell.
+    delegate: RecipeCard {
+        objectName: "recipeCard_" + recipeId
         width: grid.cellWidth
         height: grid.cellHeight
-        RecipeCard {
-            objectName: "recipeCard_" + model.recipeId
-            width: grid.cardWidth
-            height: grid.cardHeight
-            recipeId: model.recipeId
-            name: model.name
-            image: model.image
-            placeholderEmoji: model.placeholderEmoji
-            pillText: model.pillText
-            pillColor: model.pillColor
-            timeLabel: model.timeLabel
-            tempText: model.tempText
-            favorite: model.favorite
-            rating: model.rating
-            onFavoriteToggled: grid.recipes.toggleFavorite(recipeId)
-        }
+        rightInset: grid.cellWidth - grid.cardWidth
+        bottomInset: grid.cellHeight - grid.cardHeight
+        onFavoriteToggled: grid.recipes.toggleFavorite(recipeId)
     }
 }

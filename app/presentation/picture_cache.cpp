@@ -1,0 +1,169 @@
+#include "picture_cache.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QImageReader>
+#include <QPainter>
+#include <QQmlEngine>
+
+#include <pthread.h>
+#include <sched.h>
+
+namespace emberloom {
+
+namespace {
+
+// About 250 card pictures at the usual card size.
+constexpr qsizetype kCacheBytes = 40 * 1024 * 1024;
+
+QString cacheKey(const QString& assetPath, QSize size) {
+  return assetPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+// Lets the thread that decodes ahead run only when nothing else wants the processor.
+void lowerThisThreadsPriority() {
+#ifdef SCHED_IDLE
+  sched_param param{};
+  param.sched_priority = 0;
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
+#endif
+}
+
+}  // namespace
+
+PictureCache::PictureCache(QString dataFolder) : dataFolder_(std::move(dataFolder)) {
+  pictures_.setMaxCost(kCacheBytes);
+}
+
+PictureCache::~PictureCache() { stopWarm(); }
+
+QString PictureCache::fileFor(const QString& assetPath) const {
+  // Only files inside the data folder: no absolute paths and no way up out of it.
+  const QString clean = QDir::cleanPath(assetPath);
+  if (clean.isEmpty() || QDir::isAbsolutePath(clean) || clean == QLatin1String("..") ||
+      clean.startsWith(QLatin1String("../"))) {
+    return {};
+  }
+  return QDir(dataFolder_).filePath(clean);
+}
+
+bool PictureCache::exists(const QString& assetPath) {
+  QMutexLocker lock(&mutex_);
+  if (auto it = exists_.constFind(assetPath); it != exists_.cend()) return *it;
+  const QString file = fileFor(assetPath);
+  const bool there = !file.isEmpty() && QFileInfo(file).isFile();
+  exists_.insert(assetPath, there);
+  return there;
+}
+
+QImage PictureCache::picture(const QString& assetPath, QSize size) {
+  const QString key = cacheKey(assetPath, size);
+  {
+    QMutexLocker lock(&mutex_);
+    if (const QImage* kept = pictures_.object(key)) return *kept;
+  }
+  const QString file = fileFor(assetPath);
+  if (file.isEmpty()) return {};
+  QImage image = decode(file, size);
+  if (image.isNull()) return {};
+  QMutexLocker lock(&mutex_);
+  pictures_.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+QImage PictureCache::decode(const QString& file, QSize size) {
+  QImageReader reader(file);
+  reader.setAutoTransform(true);
+  const QSize full = reader.size();
+  const bool fit = size.width() > 0 && size.height() > 0;
+  if (fit && full.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    const QSize cover = full.scaled(size, Qt::KeepAspectRatioByExpanding);
+    if (cover.width() < full.width()) reader.setScaledSize(cover);
+  }
+  QImage image = reader.read();
+  if (image.isNull() || !fit) return image;
+  if (image.size() != size) {
+    image = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPoint corner((image.width() - size.width()) / 2, (image.height() - size.height()) / 2);
+    image = image.copy(QRect(corner, size));
+  }
+  return image;
+}
+
+void PictureCache::warm(QStringList assetPaths, QSize size) {
+  stopWarm();
+  if (size.width() <= 0 || size.height() <= 0 || assetPaths.isEmpty()) return;
+  stopWarming_ = false;
+  warmer_ = std::thread([this, paths = std::move(assetPaths), size] {
+    lowerThisThreadsPriority();
+    for (const QString& path : paths) {
+      if (stopWarming_) return;
+      picture(path, size);
+    }
+  });
+}
+
+void PictureCache::waitForWarm() {
+  if (warmer_.joinable()) warmer_.join();
+}
+
+void PictureCache::stopWarm() {
+  stopWarming_ = true;
+  if (warmer_.joinable()) warmer_.join();
+}
+
+QImage PictureCache::drawEmoji(const QString& emoji, int pixels) {
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  QFont font;
+  // The emoji's ink fills about this share of its line height.
+  font.setPixelSize(qMax(1, qRound(pixels * 0.82)));
+  painter.setFont(font);
+  painter.drawText(QRect(0, 0, pixels, pixels), Qt::AlignCenter, emoji);
+  return image;
+}
+
+PictureProvider::PictureProvider(PictureCache& cache) : QQuickImageProvider(QQuickImageProvider::Image), cache_(cache) {}
+
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  QImage image = cache_.picture(id, requestedSize);
+  if (size != nullptr) *size = image.size();
+  return image;
+}
+
+EmojiProvider::EmojiProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QString EmojiProvider::idFor(const QString& emoji) {
+  QStringList points;
+  for (const char32_t point : emoji.toUcs4()) points << QString::number(static_cast<uint>(point), 16);
+  return points.join(QLatin1Char('-'));
+}
+
+QImage EmojiProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const int pixels = qBound(1, requestedSize.height() > 0 ? requestedSize.height() : 32, 512);
+  const QString key = id + QLatin1Char('@') + QString::number(pixels);
+  QMutexLocker lock(&mutex_);
+  auto it = drawn_.constFind(key);
+  if (it == drawn_.cend()) {
+    QList<char32_t> points;
+    for (const QString& part : id.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+      bool ok = false;
+      const uint point = part.toUInt(&ok, 16);
+      if (ok && point > 0 && point <= 0x10FFFF) points << static_cast<char32_t>(point);
+    }
+    const QString emoji = QString::fromUcs4(points.constData(), points.size());
+    it = drawn_.insert(key, emoji.isEmpty() ? QImage() : PictureCache::drawEmoji(emoji, pixels));
+  }
+  if (size != nullptr) *size = it->size();
+  return *it;
+}
+
+void installPictureProviders(QQmlEngine& engine, PictureCache& cache) {
+  engine.addImageProvider(QStringLiteral("picture"), new PictureProvider(cache));
+  engine.addImageProvider(QStringLiteral("emoji"), new EmojiProvider());
+}
+
+}  // namespace emberloom

@@ -1,0 +1,92 @@
+// Recipe pictures and category emoji as the cards show them, decoded once and kept.
+//
+// A card's picture is decoded at the size the card shows it (scaled to cover and cropped to
+// the middle) and kept in a bounded cache, so a card that shows another recipe while the
+// user types takes its picture from memory instead of decoding it again. After the grid has
+// its card size, the pictures of the whole catalogue are decoded ahead on a thread that runs
+// only when the processor is otherwise idle.
+//
+// Emoji are drawn once per size into a small picture: drawing an emoji glyph from the colour
+// emoji font on every repaint means decoding the font's PNG again each time.
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QQuickImageProvider>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QQmlEngine;
+
+namespace emberloom {
+
+class PictureCache {
+ public:
+  explicit PictureCache(QString dataFolder);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // The picture at an asset path ("assets/images/x.webp") at this size; a null image when
+  // the file is missing, damaged or outside the data folder. An empty size keeps the
+  // picture's own size.
+  QImage picture(const QString& assetPath, QSize size);
+  // Whether the asset path names a file in the data folder (remembered per path).
+  bool exists(const QString& assetPath);
+  // Decodes these pictures at this size ahead, in order, on an idle-priority thread; a new
+  // call replaces the pictures still waiting.
+  void warm(QStringList assetPaths, QSize size);
+  // Waits until the pictures asked for ahead are decoded (for tests and measurements).
+  void waitForWarm();
+
+  // A picture file decoded at a size: scaled to cover it, then cropped to its middle.
+  static QImage decode(const QString& file, QSize size);
+  // An emoji drawn into a transparent square of this many pixels.
+  static QImage drawEmoji(const QString& emoji, int pixels);
+
+ private:
+  QString fileFor(const QString& assetPath) const;
+  void stopWarm();
+
+  QString dataFolder_;
+  QMutex mutex_;
+  QCache<QString, QImage> pictures_;
+  QHash<QString, bool> exists_;
+  std::thread warmer_;
+  std::atomic<bool> stopWarming_{false};
+};
+
+// "image://picture/<asset path>": a recipe picture at the size the Image asks for.
+class PictureProvider final : public QQuickImageProvider {
+ public:
+  explicit PictureProvider(PictureCache& cache);
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+ private:
+  PictureCache& cache_;
+};
+
+// "image://emoji/<code points in hex, joined by '-'>": one emoji as a picture.
+class EmojiProvider final : public QQuickImageProvider {
+ public:
+  EmojiProvider();
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+  // The provider id of an emoji text: "🍳" → "1f373".
+  static QString idFor(const QString& emoji);
+
+ private:
+  QMutex mutex_;
+  QHash<QString, QImage> drawn_;
+};
+
+// Adds both providers to an engine (which owns them).
+void installPictureProviders(QQmlEngine& engine, PictureCache& cache);
+
+}  // namespace emberloom
