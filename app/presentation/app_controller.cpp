@@ -129,6 +129,12 @@ QUrl AppController::pictureUrl(const std::string& path) {
   return QUrl(QStringLiteral("image://picture/") + asset);
 }
 
+bool AppController::hasPicture(const QUrl& source, QSize size) {
+  static const QString prefix = QStringLiteral("image://picture/");
+  const QString text = source.toString();
+  return text.startsWith(prefix) && pictures_.contains(text.mid(prefix.size()), size);
+}
+
 void AppController::warmPictures(QSize size) {
   if (size.isEmpty()) return;
   warmSize_ = size;

@@ -61,6 +61,8 @@ class AppController final : public QObject {
   // The cards show their pictures at this size: the catalogue's pictures are decoded ahead
   // at it (once the size has stayed the same for a moment).
   Q_INVOKABLE void warmPictures(QSize size);
+  // Whether the picture behind a picture source is decoded at this size already.
+  Q_INVOKABLE bool hasPicture(const QUrl& source, QSize size);
 
   QString title() const { return QStringLiteral("Emberloom"); }
   QString themeMode() const;

@@ -70,6 +70,9 @@ void finish(const std::shared_ptr<Run>& run) {
   const auto maxFrame = run->typingFrames.empty() ? 0.0 : *std::max_element(run->typingFrames.begin(), run->typingFrames.end());
   std::printf("{");
   for (const auto& [name, ms] : g_phases) std::printf("\"%sMs\": %.1f, ", name, ms);
+  std::printf("\"typingFramesMs\": [");
+  for (std::size_t i = 0; i < run->typingFrames.size(); ++i) std::printf("%s%.1f", i ? ", " : "", run->typingFrames[i]);
+  std::printf("], ");
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
               "\"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"recipesInGrid\": %d, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, run->cardsAtStart,

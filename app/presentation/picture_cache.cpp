@@ -57,6 +57,11 @@ bool PictureCache::exists(const QString& assetPath) {
   return there;
 }
 
+bool PictureCache::contains(const QString& assetPath, QSize size) {
+  QMutexLocker lock(&mutex_);
+  return pictures_.contains(cacheKey(assetPath, size));
+}
+
 QImage PictureCache::picture(const QString& assetPath, QSize size) {
   const QString key = cacheKey(assetPath, size);
   {

@@ -38,6 +38,8 @@ class PictureCache {
   // the file is missing, damaged or outside the data folder. An empty size keeps the
   // picture's own size.
   QImage picture(const QString& assetPath, QSize size);
+  // Whether that picture is decoded and kept already.
+  bool contains(const QString& assetPath, QSize size);
   // Whether the asset path names a file in the data folder (remembered per path).
   bool exists(const QString& assetPath);
   // Decodes these pictures at this size ahead, in order, on an idle-priority thread; a new

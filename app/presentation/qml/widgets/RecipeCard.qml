@@ -29,7 +29,15 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: name
     onClicked: Nav.push("/recipe/" + recipeId)
-    Component.onCompleted: App.cardBuilt()
+    Component.onCompleted: { App.cardBuilt(); showPicture() }
+    onImageChanged: showPicture()
+
+    // A picture that is already decoded is shown in the same frame as the card's new texts;
+    // one that is not is decoded off the interface thread and shown when it is ready.
+    function showPicture() {
+        photo.asynchronous = !App.hasPicture(image, photo.sourceSize)
+        photo.source = image
+    }
 
     background: Rectangle {
         radius: Theme.sizes.cardRadius
@@ -62,7 +70,6 @@ AbstractButton {
                 id: photo
                 objectName: "recipePhoto"
                 anchors.fill: parent
-                source: card.image
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
