@@ -324,7 +324,8 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   for (const auto key : AppLocalizations::messageKeys()) ++seen[key];
   for (const auto key : AppLocalizations::parameterisedMessageKeys()) ++seen[key];
   for (const auto& [key, count] : seen) EXPECT_EQ(count, 1) << key;
-  EXPECT_EQ(seen.size(), 139u);
+  // 139 texts of the screens, and the back button's tooltip and the error page's title.
+  EXPECT_EQ(seen.size(), 141u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
