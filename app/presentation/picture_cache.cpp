@@ -99,6 +99,10 @@ QImage PictureCache::decode(const QString& file, QSize size) {
 void PictureCache::warm(QStringList assetPaths, QSize size) {
   stopWarm();
   if (size.width() <= 0 || size.height() <= 0 || assetPaths.isEmpty()) return;
+  // Only as many as the cache keeps: decoding more would push out the first ones again.
+  const qsizetype perPicture = qsizetype(size.width()) * size.height() * 4;
+  const qsizetype fits = qMax<qsizetype>(1, kCacheBytes * 3 / 4 / qMax<qsizetype>(1, perPicture));
+  if (assetPaths.size() > fits) assetPaths.resize(fits);
   stopWarming_ = false;
   warmer_ = std::thread([this, paths = std::move(assetPaths), size] {
     lowerThisThreadsPriority();

@@ -42,8 +42,9 @@ class PictureCache {
   bool contains(const QString& assetPath, QSize size);
   // Whether the asset path names a file in the data folder (remembered per path).
   bool exists(const QString& assetPath);
-  // Decodes these pictures at this size ahead, in order, on an idle-priority thread; a new
-  // call replaces the pictures still waiting.
+  // Decodes these pictures at this size ahead, in order, on an idle-priority thread (only
+  // the first ones when not all of them fit in the cache); a new call replaces the pictures
+  // still waiting.
   void warm(QStringList assetPaths, QSize size);
   // Waits until the pictures asked for ahead are decoded (for tests and measurements).
   void waitForWarm();

@@ -199,6 +199,16 @@ class TestHarness final : public QObject {
             {QStringLiteral("cornerAlpha"), image.pixelColor(0, 0).alpha()}};
   }
 
+  // Decodes these pictures ahead at a size, waits, and tells which of them are kept.
+  Q_INVOKABLE QVariantList warmPictures(const QStringList& paths, int width, int height) {
+    PictureCache& cache = w_.controller->pictureCache();
+    cache.warm(paths, QSize(width, height));
+    cache.waitForWarm();
+    QVariantList kept;
+    for (const QString& path : paths) kept << cache.contains(path, QSize(width, height));
+    return kept;
+  }
+
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }
 
  private:

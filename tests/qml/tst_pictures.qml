@@ -62,4 +62,14 @@ TestCase {
         verify(drawn.coloured, "drawn in colour")
         compare(drawn.cornerAlpha, 0)
     }
+
+    function test_decodes_ahead_only_what_the_cache_keeps() {
+        const paths = ["assets/images/spinach-and-feta-egg-bites.webp",
+                       "assets/images/garden-vegetable-frittata.webp",
+                       "assets/images/not-there.webp",
+                       "assets/images/cinnamon-french-toast-sticks.webp"]
+        compare(TestHarness.warmPictures(paths, 161, 97), [true, true, false, true])
+        // At 2,000 × 2,000 one picture is 16 MB: only the first is decoded ahead.
+        compare(TestHarness.warmPictures(paths, 2000, 2000), [true, false, false, false])
+    }
 }
