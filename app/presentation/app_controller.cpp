@@ -142,6 +142,7 @@ void AppController::warmPictures(QSize size) {
 }
 
 void AppController::cardBuilt() const { CardCounter::built(); }
+void AppController::cardFreed() const { CardCounter::freed(); }
 
 void AppController::setPlatformDark(bool dark) {
   if (dark == platformDark_) return;

@@ -84,8 +84,9 @@ class AppController final : public QObject {
   Q_INVOKABLE void markWelcomeSeen();
   // Opens the saved tab on its shopping list.
   Q_INVOKABLE void showShoppingList();
-  // Counts a recipe card being built (read by the --measure run).
+  // Count recipe cards being built and freed (read by the --measure run).
   Q_INVOKABLE void cardBuilt() const;
+  Q_INVOKABLE void cardFreed() const;
 
   // The platform's own light or dark appearance (followed when the mode is system).
   void setPlatformDark(bool dark);

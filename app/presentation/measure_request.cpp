@@ -23,6 +23,7 @@ namespace emberloom {
 namespace {
 
 std::atomic<int> g_cards{0};
+std::atomic<int> g_cardsAlive{0};
 std::vector<std::pair<const char*, double>> g_phases;
 
 double msSinceStart() {
@@ -51,6 +52,7 @@ struct Run {
   std::vector<double> typingFrames;
   int cardsAtStart = 0;
   int cardsAfterScroll = 0;
+  int cardsAliveAfterScroll = 0;
   int gridRows = 0;
   bool finished = false;
 };
@@ -74,9 +76,10 @@ void finish(const std::shared_ptr<Run>& run) {
   for (std::size_t i = 0; i < run->typingFrames.size(); ++i) std::printf("%s%.1f", i ? ", " : "", run->typingFrames[i]);
   std::printf("], ");
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
-              "\"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"recipesInGrid\": %d, \"residentKb\": %ld}\n",
+              "\"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
+              "\"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, run->cardsAtStart,
-              run->cardsAfterScroll, run->gridRows, residentKb());
+              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
 }
@@ -97,6 +100,7 @@ void scroll(const std::shared_ptr<Run>& run) {
       if (atEnd) {
         QObject::disconnect(*step);
         run->cardsAfterScroll = CardCounter::total();
+        run->cardsAliveAfterScroll = CardCounter::alive();
         finish(run);
         return;
       }
@@ -144,8 +148,13 @@ void type(const std::shared_ptr<Run>& run) {
 
 void markStartupPhase(const char* name) { g_phases.emplace_back(name, msSinceStart()); }
 
-void CardCounter::built() { ++g_cards; }
+void CardCounter::built() {
+  ++g_cards;
+  ++g_cardsAlive;
+}
+void CardCounter::freed() { --g_cardsAlive; }
 int CardCounter::total() { return g_cards.load(); }
+int CardCounter::alive() { return g_cardsAlive.load(); }
 
 MeasureRequest MeasureRequest::fromArguments(const QStringList& args) {
   MeasureRequest m;

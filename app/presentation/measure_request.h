@@ -25,7 +25,9 @@ void markStartupPhase(const char* name);
 class CardCounter {
  public:
   static void built();
+  static void freed();
   static int total();
+  static int alive();
 };
 
 }  // namespace emberloom

@@ -30,6 +30,7 @@ AbstractButton {
     Accessible.name: name
     onClicked: Nav.push("/recipe/" + recipeId)
     Component.onCompleted: { App.cardBuilt(); showPicture() }
+    Component.onDestruction: App.cardFreed()
     onImageChanged: showPicture()
 
     // A picture that is already decoded is shown in the same frame as the card's new texts;
