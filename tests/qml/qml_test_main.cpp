@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -21,6 +22,7 @@
 
 #include "app_controller.h"
 #include "application/container.h"
+#include "core/renderer_choice.h"
 #include "data/asset_reader.h"
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
@@ -221,6 +223,8 @@ class Setup final : public QObject {
  public slots:
   void applicationAvailable() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The screens are tested with the renderer the program picks on this machine.
+    if (useSoftwareRenderer(systemRendererFacts())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     world_ = std::make_unique<World>();
     harness_ = std::make_unique<TestHarness>(*world_);
   }
