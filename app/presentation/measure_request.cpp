@@ -50,6 +50,8 @@ struct Run {
   double gridFilledMs = -1;
   QElapsedTimer frameClock;
   std::vector<double> typingFrames;
+  std::vector<double> scrollFrames;
+  std::size_t scrollSteps = 0;
   int cardsAtStart = 0;
   int cardsAfterScroll = 0;
   int cardsAliveAfterScroll = 0;
@@ -70,21 +72,26 @@ void finish(const std::shared_ptr<Run>& run) {
   if (run->finished) return;  // queued steps may still arrive after the last one
   run->finished = true;
   const auto maxFrame = run->typingFrames.empty() ? 0.0 : *std::max_element(run->typingFrames.begin(), run->typingFrames.end());
+  std::vector<double> scrolled = run->scrollFrames;
+  std::sort(scrolled.begin(), scrolled.end());
+  const double scrollMedian = scrolled.empty() ? 0.0 : scrolled[scrolled.size() / 2];
+  const double scrollMax = scrolled.empty() ? 0.0 : scrolled.back();
   std::printf("{");
   for (const auto& [name, ms] : g_phases) std::printf("\"%sMs\": %.1f, ", name, ms);
   std::printf("\"typingFramesMs\": [");
   for (std::size_t i = 0; i < run->typingFrames.size(); ++i) std::printf("%s%.1f", i ? ", " : "", run->typingFrames[i]);
   std::printf("], ");
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
-              "\"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
+              "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
               "\"residentKb\": %ld}\n",
-              run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, run->cardsAtStart,
+              run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
               run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
 }
 
-// Scrolls the home grid to its end a screen at a time, one step per frame.
+// Scrolls the home grid to its end 100 pixels per frame (a fast flick), timing each step from
+// moving the grid to the frame that shows it.
 void scroll(const std::shared_ptr<Run>& run) {
   QQuickItem* grid = findByName(run->window->contentItem(), "homeGrid");
   if (grid == nullptr) {
@@ -94,6 +101,7 @@ void scroll(const std::shared_ptr<Run>& run) {
   run->gridRows = grid->property("count").toInt();
   auto step = std::make_shared<QMetaObject::Connection>();
   *step = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, grid, step] {
+    if (run->scrollFrames.size() < run->scrollSteps) run->scrollFrames.push_back(run->frameClock.nsecsElapsed() / 1e6);
     QMetaObject::invokeMethod(run->window, [run, grid, step] {
       if (run->finished) return;
       const bool atEnd = grid->property("atYEnd").toBool();
@@ -104,8 +112,10 @@ void scroll(const std::shared_ptr<Run>& run) {
         finish(run);
         return;
       }
-      const double y = grid->property("contentY").toDouble() + grid->height() * 0.8;
+      const double y = grid->property("contentY").toDouble() + 100.0;
       const double maxY = grid->property("contentHeight").toDouble() + grid->property("originY").toDouble() - grid->height();
+      ++run->scrollSteps;
+      run->frameClock.restart();
       grid->setProperty("contentY", std::min(y, maxY + grid->property("bottomMargin").toDouble()));
       run->window->update();
     }, Qt::QueuedConnection);
