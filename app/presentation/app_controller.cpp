@@ -33,7 +33,6 @@ AppController* AppController::create(QQmlEngine*, QJSEngine*) {
 AppController::AppController(Container& container, QString dataFolder, QObject* parent)
     : QObject(parent), container_(container), dataFolder_(std::move(dataFolder)), pictures_(dataFolder_) {
   warmTimer_.setSingleShot(true);
-  warmTimer_.setInterval(300);
   connect(&warmTimer_, &QTimer::timeout, this, [this] {
     const Catalog* catalog = this->catalog();
     if (catalog == nullptr || (catalog == warmedCatalog_ && warmSize_ == warmedSize_)) return;
@@ -138,7 +137,8 @@ bool AppController::hasPicture(const QUrl& source, QSize size) {
 void AppController::warmPictures(QSize size) {
   if (size.isEmpty()) return;
   warmSize_ = size;
-  warmTimer_.start();
+  // The first size starts at once; later ones wait until resizing has settled.
+  warmTimer_.start(warmedSize_.isValid() ? 300 : 0);
 }
 
 void AppController::cardBuilt() const { CardCounter::built(); }

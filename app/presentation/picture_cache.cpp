@@ -7,8 +7,13 @@
 #include <QPainter>
 #include <QQmlEngine>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace emberloom {
 
@@ -19,6 +24,15 @@ constexpr qsizetype kCacheBytes = 40 * 1024 * 1024;
 
 QString cacheKey(const QString& assetPath, QSize size) {
   return assetPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+// Lets the image loader's thread yield to the interface thread: a picture a few
+// milliseconds late is better than a late frame.
+void yieldToTheInterface() {
+  thread_local bool lowered = false;
+  if (lowered || QThread::currentThread() == QCoreApplication::instance()->thread()) return;
+  lowered = true;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
 
 // Lets the thread that decodes ahead run only when nothing else wants the processor.
@@ -138,6 +152,7 @@ QImage PictureCache::drawEmoji(const QString& emoji, int pixels) {
 PictureProvider::PictureProvider(PictureCache& cache) : QQuickImageProvider(QQuickImageProvider::Image), cache_(cache) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  yieldToTheInterface();
   QImage image = cache_.picture(id, requestedSize);
   if (size != nullptr) *size = image.size();
   return image;

@@ -35,7 +35,10 @@ AbstractButton {
 
     // A picture that is already decoded is shown in the same frame as the card's new texts;
     // one that is not is decoded off the interface thread and shown when it is ready.
+    // Nothing is loaded before the card knows its size: a picture decoded at a passing size
+    // would be decoded again at once.
     function showPicture() {
+        if (photo.sourceSize.width <= 0 || photo.sourceSize.height <= 0) return
         photo.asynchronous = !App.hasPicture(image, photo.sourceSize)
         photo.source = image
     }
@@ -76,7 +79,7 @@ AbstractButton {
                 sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
                 sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
                 // The other cards' pictures are decoded ahead at this size.
-                onSourceSizeChanged: App.warmPictures(sourceSize)
+                onSourceSizeChanged: { App.warmPictures(sourceSize); card.showPicture() }
                 Component.onCompleted: App.warmPictures(sourceSize)
             }
             Rectangle {
