@@ -72,6 +72,17 @@ AppController::~AppController() {
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+      pictures_.holdWarm(std::chrono::milliseconds(500));
+      break;
+    default:
+      break;
+  }
   if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
       !qEnvironmentVariableIsSet("EMBERLOOM_PLATFORM_DARK")) {
     setPlatformDark(paletteIsDark());

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,6 +51,7 @@ struct Run {
   double gridFilledMs = -1;
   QElapsedTimer frameClock;
   std::vector<double> typingFrames;
+  std::vector<double> typingWork;
   std::vector<double> scrollFrames;
   std::size_t scrollSteps = 0;
   int cardsAtStart = 0;
@@ -72,6 +74,7 @@ void finish(const std::shared_ptr<Run>& run) {
   if (run->finished) return;  // queued steps may still arrive after the last one
   run->finished = true;
   const auto maxFrame = run->typingFrames.empty() ? 0.0 : *std::max_element(run->typingFrames.begin(), run->typingFrames.end());
+  const auto maxWork = run->typingWork.empty() ? 0.0 : *std::max_element(run->typingWork.begin(), run->typingWork.end());
   std::vector<double> scrolled = run->scrollFrames;
   std::sort(scrolled.begin(), scrolled.end());
   const double scrollMedian = scrolled.empty() ? 0.0 : scrolled[scrolled.size() / 2];
@@ -81,10 +84,10 @@ void finish(const std::shared_ptr<Run>& run) {
   std::printf("\"typingFramesMs\": [");
   for (std::size_t i = 0; i < run->typingFrames.size(); ++i) std::printf("%s%.1f", i ? ", " : "", run->typingFrames[i]);
   std::printf("], ");
-  std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, "
+  std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
               "\"residentKb\": %ld}\n",
-              run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
+              run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
               run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
@@ -123,8 +126,11 @@ void scroll(const std::shared_ptr<Run>& run) {
   run->window->update();
 }
 
-// Types "chicken" into the home query and deletes it again, one letter at a time, and times
-// each change from setting the query to the frame that shows it.
+// Types "chicken" into the home search field as key presses and deletes it again with
+// Backspace, one key at a time, and times each key from its press to the frame that shows
+// the grid it leads to. The work of a letter is the
+// interface thread's share of that: the change itself plus the frame from its start (after
+// the animations step) to its swap, without the wait for the frame's turn.
 void typeLetter(const std::shared_ptr<Run>& run, int n) {
   static const QString word = QStringLiteral("chicken");
   const int steps = 2 * static_cast<int>(word.size());
@@ -136,20 +142,42 @@ void typeLetter(const std::shared_ptr<Run>& run, int n) {
   // frameSwapped comes from the render thread; several may already be queued, so only the
   // first one after the change counts.
   auto once = std::make_shared<QMetaObject::Connection>();
+  auto frameStart = std::make_shared<QMetaObject::Connection>();
   auto armed = std::make_shared<bool>(true);
-  *once = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, n, once, armed] {
+  auto setMs = std::make_shared<double>(0.0);
+  auto startedMs = std::make_shared<double>(-1.0);
+  *frameStart = QObject::connect(run->window, &QQuickWindow::afterAnimating, run->window, [run, frameStart, startedMs] {
+    *startedMs = run->frameClock.nsecsElapsed() / 1e6;
+    QObject::disconnect(*frameStart);
+  });
+  *once = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, n, once, armed, setMs, startedMs] {
     if (!*armed) return;
     *armed = false;
     QObject::disconnect(*once);
-    run->typingFrames.push_back(run->frameClock.nsecsElapsed() / 1e6);
+    const double swappedMs = run->frameClock.nsecsElapsed() / 1e6;
+    run->typingFrames.push_back(swappedMs);
+    run->typingWork.push_back(*setMs + (*startedMs >= *setMs ? swappedMs - *startedMs : swappedMs - *setMs));
     QTimer::singleShot(30, run->window, [run, n] { typeLetter(run, n + 1); });
   });
   run->frameClock.restart();
-  run->app->container().homeQueryProvider().set(word.left(shown).toStdString());
+  const bool typing = n <= word.size();
+  const int key = typing ? Qt::Key_A + (word.at(shown - 1).unicode() - u'a') : Qt::Key_Backspace;
+  const QString text = typing ? word.mid(shown - 1, 1) : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QGuiApplication::sendEvent(run->window, &press);
+  QGuiApplication::sendEvent(run->window, &release);
+  *setMs = run->frameClock.nsecsElapsed() / 1e6;
+  if (run->app->container().homeQueryProvider().value() != word.left(shown).toStdString()) {
+    std::fprintf(stderr, "measure: the search field did not take the key\n");
+    finish(run);
+    return;
+  }
   run->window->update();
 }
 
 void type(const std::shared_ptr<Run>& run) {
+  if (QQuickItem* field = findByName(run->window->contentItem(), "homeSearchField")) field->forceActiveFocus();
   run->frameClock.start();
   typeLetter(run, 1);
 }

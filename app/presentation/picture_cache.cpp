@@ -19,6 +19,10 @@ namespace emberloom {
 
 namespace {
 
+std::int64_t steadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // About 250 card pictures at the usual card size.
 constexpr qsizetype kCacheBytes = 40 * 1024 * 1024;
 
@@ -121,10 +125,15 @@ void PictureCache::warm(QStringList assetPaths, QSize size) {
   warmer_ = std::thread([this, paths = std::move(assetPaths), size] {
     lowerThisThreadsPriority();
     for (const QString& path : paths) {
+      while (!stopWarming_ && steadyNs() < heldUntilNs_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
       if (stopWarming_) return;
       picture(path, size);
     }
   });
+}
+
+void PictureCache::holdWarm(std::chrono::milliseconds span) {
+  heldUntilNs_ = steadyNs() + std::chrono::duration_cast<std::chrono::nanoseconds>(span).count();
 }
 
 void PictureCache::waitForWarm() {

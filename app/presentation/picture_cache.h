@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -48,6 +50,9 @@ class PictureCache {
   void warm(QStringList assetPaths, QSize size);
   // Waits until the pictures asked for ahead are decoded (for tests and measurements).
   void waitForWarm();
+  // Pauses decoding ahead for this long from now: while the user types or scrolls, the
+  // interface has the processor (and its caches) to itself.
+  void holdWarm(std::chrono::milliseconds span);
 
   // A picture file decoded at a size: scaled to cover it, then cropped to its middle.
   static QImage decode(const QString& file, QSize size);
@@ -64,6 +69,7 @@ class PictureCache {
   QHash<QString, bool> exists_;
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
+  std::atomic<std::int64_t> heldUntilNs_{0};
 };
 
 // "image://picture/<asset path>": a recipe picture at the size the Image asks for.
