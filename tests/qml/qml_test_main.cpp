@@ -9,6 +9,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -209,6 +210,22 @@ class TestHarness final : public QObject {
     QVariantList kept;
     for (const QString& path : paths) kept << cache.contains(path, QSize(width, height));
     return kept;
+  }
+
+  // Holds decoding ahead, asks for pictures, and tells whether any was decoded during the
+  // hold and whether all were once it had passed.
+  Q_INVOKABLE QVariantMap warmWhileHeld(const QStringList& paths, int holdMs) {
+    PictureCache& cache = w_.controller->pictureCache();
+    const QSize size(77, 55);
+    cache.holdWarm(std::chrono::milliseconds(holdMs));
+    cache.warm(paths, size);
+    QThread::msleep(static_cast<unsigned long>(holdMs / 2));
+    bool anyDuringHold = false;
+    for (const QString& path : paths) anyDuringHold = anyDuringHold || cache.contains(path, size);
+    cache.waitForWarm();
+    bool allAfter = true;
+    for (const QString& path : paths) allAfter = allAfter && cache.contains(path, size);
+    return {{QStringLiteral("anyDuringHold"), anyDuringHold}, {QStringLiteral("allAfter"), allAfter}};
   }
 
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }

@@ -72,4 +72,11 @@ TestCase {
         // At 2,000 × 2,000 one picture is 16 MB: only the first is decoded ahead.
         compare(TestHarness.warmPictures(paths, 2000, 2000), [true, false, false, false])
     }
+
+    function test_decoding_ahead_waits_while_the_user_is_busy() {
+        const result = TestHarness.warmWhileHeld(["assets/images/garden-vegetable-frittata.webp",
+                                                  "assets/images/lemon-pepper-chicken-wings.webp"], 400)
+        verify(!result.anyDuringHold, "nothing was decoded while held")
+        verify(result.allAfter, "everything was decoded after the hold")
+    }
 }
