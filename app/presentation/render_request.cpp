@@ -24,6 +24,7 @@ RenderRequest RenderRequest::fromArguments(const QStringList& args) {
     else if (a == QLatin1String("--theme")) r.theme = next, ++i;
     else if (a == QLatin1String("--lang")) r.language = next, ++i;
     else if (a == QLatin1String("--settle")) r.settleMs = next.toInt(), ++i;
+    else if (a == QLatin1String("--query")) r.query = next, ++i;
     else if (a == QLatin1String("--welcome")) r.welcome = true;
     else if (a == QLatin1String("--size")) {
       const QStringList parts = next.split(QLatin1Char('x'));
@@ -42,6 +43,11 @@ void RenderRequest::applyTo(Container& container) const {
   if (language == QLatin1String("device")) container.localeProvider().set(std::nullopt);
   else if (!language.isEmpty()) container.localeProvider().set(utf8(language));
   if (!welcome) container.welcomeSeenProvider().markSeen();
+  // The home and search screens both start with the query typed.
+  if (!query.isEmpty()) {
+    container.homeQueryProvider().set(utf8(query));
+    container.searchQueryProvider().set(utf8(query));
+  }
 }
 
 void RenderRequest::start(QQuickWindow* window, Navigator& navigator, AppController& app) const {

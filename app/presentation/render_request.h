@@ -21,7 +21,8 @@ struct RenderRequest {
   QString location = QStringLiteral("/");
   QSize size{1280, 720};
   QString theme;     // "light", "dark", "system" or empty (keep the stored one)
-  QString language;  // a code, "device", or empty (keep the stored one)
+  QString language;
+  QString query;  // a code, "device", or empty (keep the stored one)
   bool welcome = false;
   int settleMs = 700;
 
