@@ -157,6 +157,10 @@ AppTestCase {
         openApp(1280, 720)
         const card = named("recipeCard_4", grid())
         const heart = named("favoriteButton", card)
+        // The heart sits 8 px inside its 36 px circle on every side.
+        compare(heart.width, 36)
+        compare(heart.contentItem.width, 20)
+        compare(heart.contentItem.height, 20)
         verify(!card.favorite)
         mouseClick(heart)
         settle()
@@ -174,6 +178,11 @@ AppTestCase {
     function test_tapping_a_card_opens_its_recipe() {
         openApp(1280, 720)
         const card = named("recipeCard_2", grid())
+        // The spacing between cards belongs to no card.
+        verify(card.rightInset > 0 && card.bottomInset > 0)
+        mouseClick(card, card.width - card.rightInset / 2, card.height / 2)
+        mouseClick(card, card.width / 2, card.height - card.bottomInset / 2)
+        compare(Nav.depth, 0)
         mouseClick(card, card.width / 2, card.height - 20)
         compare(Nav.depth, 1)
         compare(Nav.pages[0].location, "/recipe/2")

@@ -119,11 +119,7 @@ AbstractButton {
                 anchors.margins: 6
                 width: 36; height: 36
                 padding: 8
-                // The inset space around the card (the grid's spacing) is not part of it.
-    rightPadding: rightInset
-    bottomPadding: bottomInset
-    containmentMask: background
-    focusPolicy: Qt.StrongFocus
+                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: card.favorite ? App.m.removeFromFavorites : App.m.saveToFavorites
                 ToolTip.visible: hovered || visualFocus
