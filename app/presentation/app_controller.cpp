@@ -34,9 +34,9 @@ AppController::AppController(Container& container, QString dataFolder, QObject* 
     : QObject(parent), container_(container), dataFolder_(std::move(dataFolder)), pictures_(dataFolder_) {
   warmTimer_.setSingleShot(true);
   connect(&warmTimer_, &QTimer::timeout, this, [this] {
+    // The pictures are the same in every language, so a reloaded catalogue needs no new pass.
     const Catalog* catalog = this->catalog();
-    if (catalog == nullptr || (catalog == warmedCatalog_ && warmSize_ == warmedSize_)) return;
-    warmedCatalog_ = catalog;
+    if (catalog == nullptr || warmSize_ == warmedSize_) return;
     warmedSize_ = warmSize_;
     QStringList paths;
     for (const Recipe& r : catalog->recipes()) {
@@ -137,6 +137,11 @@ QUrl AppController::pictureUrl(const std::string& path) {
   const QString asset = qs(path);
   if (asset.isEmpty() || !pictures_.exists(asset)) return {};
   return QUrl(QStringLiteral("image://picture/") + asset);
+}
+
+QUrl AppController::emojiSource(const QString& emoji) const {
+  if (emoji.isEmpty()) return {};
+  return QUrl(QStringLiteral("image://emoji/") + EmojiProvider::idFor(emoji));
 }
 
 bool AppController::hasPicture(const QUrl& source, QSize size) {

@@ -61,6 +61,8 @@ class AppController final : public QObject {
   // The cards show their pictures at this size: the catalogue's pictures are decoded ahead
   // at it (once the size has stayed the same for a moment).
   Q_INVOKABLE void warmPictures(QSize size);
+  // The picture source of an emoji ("🍳" → "image://emoji/1f373"); empty for no emoji.
+  Q_INVOKABLE QUrl emojiSource(const QString& emoji) const;
   // Whether the picture behind a picture source is decoded at this size already.
   Q_INVOKABLE bool hasPicture(const QUrl& source, QSize size);
 
@@ -115,7 +117,6 @@ class AppController final : public QObject {
   PictureCache pictures_;
   QTimer warmTimer_;
   QSize warmSize_;
-  const Catalog* warmedCatalog_ = nullptr;
   QSize warmedSize_;
   std::unique_ptr<AppLocalizations> l10n_;
   QVariantMap messages_;

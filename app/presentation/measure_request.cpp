@@ -128,9 +128,9 @@ void scroll(const std::shared_ptr<Run>& run) {
 
 // Types "chicken" into the home search field as key presses and deletes it again with
 // Backspace, one key at a time, and times each key from its press to the frame that shows
-// the grid it leads to. The work of a letter is the
-// interface thread's share of that: the change itself plus the frame from its start (after
-// the animations step) to its swap, without the wait for the frame's turn.
+// the grid it leads to. The work of a letter is the interface thread's share of that: the
+// key's handling plus the frame from its start (after the animations step) to its swap,
+// without the wait for the frame's turn.
 void typeLetter(const std::shared_ptr<Run>& run, int n) {
   static const QString word = QStringLiteral("chicken");
   const int steps = 2 * static_cast<int>(word.size());

@@ -1,13 +1,12 @@
 #include "picture_cache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlEngine>
-
-#include <QCoreApplication>
 #include <QThread>
 
 #include <pthread.h>

@@ -73,7 +73,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     }
     case PillEmojiRole: {
       const auto cat = RecipeCategory::find(r->category);
-      return cat ? QUrl(QStringLiteral("image://emoji/") + EmojiProvider::idFor(qs(cat->emoji))) : QUrl();
+      return cat ? qs(cat->emoji) : QString();
     }
     case PillColorRole: {
       const auto cat = RecipeCategory::find(r->category);

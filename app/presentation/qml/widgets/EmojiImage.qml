@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Emberloom
 
 // One emoji as a picture drawn once per size: drawing it from the colour emoji font on
 // every repaint would decode the font's bitmap each time.
@@ -11,7 +12,7 @@ Image {
 
     width: size
     height: size
-    source: emoji === "" ? "" : "image://emoji/" + Array.from(emoji).map(c => c.codePointAt(0).toString(16)).join("-")
+    source: App.emojiSource(emoji)
     sourceSize: Qt.size(Math.ceil(size * Screen.devicePixelRatio), Math.ceil(size * Screen.devicePixelRatio))
     fillMode: Image.PreserveAspectFit
     smooth: true

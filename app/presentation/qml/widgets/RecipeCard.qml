@@ -13,7 +13,7 @@ AbstractButton {
     required property url image
     required property string placeholderEmoji
     required property string pillText
-    required property url pillEmoji
+    required property string pillEmoji
     required property color pillColor
     required property string timeLabel
     required property string tempText
@@ -88,15 +88,13 @@ AbstractButton {
                 width: Math.min(pill.implicitWidth + pillEmoji.width + 24, parent.width - 64)
                 radius: 12
                 color: card.pillColor
-                Image {
+                EmojiImage {
                     id: pillEmoji
                     objectName: "categoryPillEmoji"
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 13; height: 13
-                    source: card.pillEmoji
-                    sourceSize: Qt.size(Math.ceil(13 * Screen.devicePixelRatio), Math.ceil(13 * Screen.devicePixelRatio))
-                    smooth: true
+                    emoji: card.pillEmoji
+                    size: 13
                 }
                 Text {
                     id: pill
