@@ -12,14 +12,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "application/container.h"
 #include "core/renderer_choice.h"
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
-#include "navigator.h"
-#include "qt_executor.h"
+#include "shell/navigator.h"
+#include "platform/qt_executor.h"
 #include "measure_request.h"
 #include "render_request.h"
 
@@ -67,7 +67,7 @@ extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, c
   installPictureProviders(engine, controller.pictureCache());
   engine.rootContext()->setContextProperty(QStringLiteral("dataFolderUrl"),
                                            QUrl::fromLocalFile(QString::fromUtf8(dataDir) + QStringLiteral("/")));
-  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/qml/Main.qml")));
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/shell/Main.qml")));
   markStartupPhase("rootLoaded");
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "emberloom: the main window could not be created\n");

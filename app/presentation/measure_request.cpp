@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 
 namespace emberloom {
 

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "application/container.h"
-#include "navigator.h"
-#include "qt_text.h"
+#include "shell/navigator.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 

@@ -21,15 +21,15 @@
 #include <string>
 #include <utility>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "application/container.h"
 #include "core/renderer_choice.h"
 #include "data/asset_reader.h"
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
-#include "navigator.h"
-#include "qt_text.h"
+#include "shell/navigator.h"
+#include "common/qt_text.h"
 
 Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
 

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Emberloom
-import "../widgets"
 
 // The home tab: search field and die, category chips, the header and the recipe grid.
 Item {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Emberloom
-import "../widgets"
 
 // Shown for a location that matches no route, with a way back to the start.
 Rectangle {

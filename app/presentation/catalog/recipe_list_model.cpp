@@ -1,11 +1,11 @@
-#include "recipe_list_model.h"
+#include "catalog/recipe_list_model.h"
 
 
 #include <algorithm>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "core/l10n_helpers.h"
-#include "qt_text.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Emberloom
-import "shell"
-import "screens"
 
 ApplicationWindow {
     id: window

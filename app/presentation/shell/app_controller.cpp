@@ -1,4 +1,4 @@
-#include "app_controller.h"
+#include "shell/app_controller.h"
 
 #include <QDir>
 #include <QEvent>
@@ -8,8 +8,8 @@
 
 #include "core/l10n_helpers.h"
 #include "measure_request.h"
-#include "navigator.h"
-#include "qt_text.h"
+#include "shell/navigator.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 

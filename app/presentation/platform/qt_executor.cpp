@@ -1,4 +1,4 @@
-#include "qt_executor.h"
+#include "platform/qt_executor.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "page_title.h"
+#include "shell/page_title.h"
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "core/router.h"
-#include "qt_text.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 

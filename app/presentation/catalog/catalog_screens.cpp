@@ -1,11 +1,11 @@
-#include "catalog_screens.h"
+#include "catalog/catalog_screens.h"
 
 #include <QTimer>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "core/filtering.h"
 #include "core/l10n_helpers.h"
-#include "qt_text.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 

@@ -1,4 +1,4 @@
-#include "picture_cache.h"
+#include "pictures/picture_cache.h"
 
 #include <QCoreApplication>
 #include <QDir>

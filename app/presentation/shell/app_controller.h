@@ -14,7 +14,7 @@
 
 #include "application/container.h"
 #include "l10n/app_localizations.h"
-#include "picture_cache.h"
+#include "pictures/picture_cache.h"
 
 class QQmlEngine;
 class QJSEngine;

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Emberloom
-import "../widgets"
 
 // The search tab: a search field that takes the focus, the header and the ranked results.
 Item {

@@ -1,10 +1,9 @@
-#include "navigator.h"
+#include "shell/navigator.h"
 
 #include <QJSEngine>
 
-#include "core/layout.h"
 #include "core/router.h"
-#include "qt_text.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 
@@ -74,20 +73,5 @@ void Navigator::switchTab(int index, bool reset) {
   }
   if (reset) emit tabReset(index);
 }
-
-QString LayoutRules::navigation(double windowWidth) const {
-  switch (shellNavigationFor(windowWidth)) {
-    case ShellNavigation::BottomBar: return QStringLiteral("bar");
-    case ShellNavigation::CompactRail: return QStringLiteral("rail");
-    case ShellNavigation::ExtendedRail: return QStringLiteral("extendedRail");
-  }
-  return QStringLiteral("bar");
-}
-
-int LayoutRules::gridColumns(double width) const { return gridMetricsFor(width).columns; }
-double LayoutRules::cardWidth(double width) const { return gridMetricsFor(width).cardWidth; }
-double LayoutRules::cardHeight(double width) const { return gridMetricsFor(width).cardHeight; }
-double LayoutRules::gridMargin() const { return kGridMargin; }
-double LayoutRules::gridSpacing() const { return kGridSpacing; }
 
 }  // namespace emberloom

@@ -1,10 +1,10 @@
-#include "theme_bridge.h"
+#include "theme/theme_bridge.h"
 
 #include <QJSEngine>
 
-#include "app_controller.h"
+#include "shell/app_controller.h"
 #include "core/theme.h"
-#include "qt_text.h"
+#include "common/qt_text.h"
 
 namespace emberloom {
 

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Emberloom
-import "../screens"
 
 // The shell: the app bar, the four tabs (each kept alive) and a navigation rail or bar
 // chosen from the window's width.
@@ -55,8 +54,8 @@ Rectangle {
                     active: Nav.currentTab === 1 || item !== null
                     sourceComponent: SearchScreen { objectName: "searchScreen"; active: Nav.currentTab === 1 }
                 }
-                TabPlaceholder { text: App.m.navPlanner }
-                TabPlaceholder { text: App.m.navSaved }
+                PlannerTab {}
+                SavedTab {}
             }
         }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "application/state.h"
-#include "recipe_list_model.h"
+#include "catalog/recipe_list_model.h"
 
 namespace emberloom {
 

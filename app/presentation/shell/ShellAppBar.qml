@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Emberloom
-import "../widgets"
 
 // The shell's app bar: icon, title and recipe count, theme toggle, shopping list with its
 // badge, and settings.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Emberloom
-import "../widgets"
 
 // A page above the shell that shows its title under an app bar with a way back.
 Rectangle {

@@ -1,0 +1,29 @@
+import QtQuick
+import Emberloom
+
+// Shows the screen of one page above the shell by its route.
+Item {
+    id: host
+
+    required property var page
+
+    Loader {
+        anchors.fill: parent
+        focus: true
+        sourceComponent: {
+            switch (host.page.route) {
+            case "recipe": return recipePage
+            case "cook": return cookModePage
+            case "settings": return settingsPage
+            case "legal": return legalPage
+            default: return errorPage
+            }
+        }
+    }
+
+    Component { id: errorPage; ErrorPage { location: host.page.location } }
+    Component { id: recipePage; RecipePage { location: host.page.location } }
+    Component { id: cookModePage; CookModePage { location: host.page.location } }
+    Component { id: settingsPage; SettingsPage { location: host.page.location } }
+    Component { id: legalPage; LegalPage { location: host.page.location } }
+}
