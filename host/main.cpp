@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -24,11 +23,6 @@ std::string programFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The moment the program started, for the module's start-up measurement (--measure).
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  const std::string startNs = std::to_string(static_cast<long long>(start.tv_sec) * 1000000000LL + start.tv_nsec);
-  setenv("EMBERLOOM_START_NS", startNs.c_str(), 1);
   const std::string dataDir = programFolder() + "/data";
   const std::string modulePath = dataDir + "/app.so";
   void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);

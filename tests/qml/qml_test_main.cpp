@@ -21,14 +21,13 @@
 #include <string>
 #include <utility>
 
-#include "shell/app_controller.h"
 #include "application/container.h"
 #include "core/renderer_choice.h"
 #include "data/asset_reader.h"
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
-#include "shell/navigator.h"
+#include "shell/presentation.h"
 #include "common/qt_text.h"
 
 Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
@@ -76,8 +75,7 @@ struct World {
   std::shared_ptr<const CatalogRepository> goodCatalog;
   std::shared_ptr<const CatalogRepository> brokenCatalog;
   std::unique_ptr<Container> container;
-  std::unique_ptr<AppController> controller;
-  std::unique_ptr<Navigator> navigator;
+  std::unique_ptr<Presentation> ui;
 
   World() {
     store = std::make_shared<PreferenceStore>(std::filesystem::path(folder.path().toStdString()) / kStoreFileName);
@@ -95,16 +93,11 @@ struct World {
     repository->setWelcomeSeen();
     container->localeProvider().set(std::string("en"));
     // Icons, branding and recipe pictures come from the program's own asset folder.
-    controller = std::make_unique<AppController>(*container, QStringLiteral(EMBERLOOM_SOURCE_DIR));
-    AppController::install(controller.get());
-    navigator = std::make_unique<Navigator>(nullptr);
-    Navigator::install(navigator.get());
+    ui = std::make_unique<Presentation>(*container, QStringLiteral(EMBERLOOM_SOURCE_DIR));
   }
 
   ~World() {
-    Navigator::install(nullptr);
-    navigator.reset();
-    controller.reset();
+    ui.reset();
     container.reset();
     store->flush();
   }
@@ -141,9 +134,9 @@ class TestHarness final : public QObject {
     c.activeCategoryProvider().set("all");
     c.searchQueryProvider().set("");
     c.savedTabProvider().set("favorites");
-    while (w_.navigator->pop()) {
+    while (w_.ui->nav().pop()) {
     }
-    w_.navigator->switchTab(0, false);
+    w_.ui->nav().switchTab(0, false);
   }
 
   Q_INVOKABLE void setLanguage(const QString& code) { w_.container->localeProvider().set(utf8(code)); }
@@ -204,7 +197,7 @@ class TestHarness final : public QObject {
 
   // Decodes these pictures ahead at a size, waits, and tells which of them are kept.
   Q_INVOKABLE QVariantList warmPictures(const QStringList& paths, int width, int height) {
-    PictureCache& cache = w_.controller->pictureCache();
+    PictureCache& cache = w_.ui->pictures().cache();
     cache.warm(paths, QSize(width, height));
     cache.waitForWarm();
     QVariantList kept;
@@ -215,7 +208,7 @@ class TestHarness final : public QObject {
   // Holds decoding ahead, asks for pictures, and tells whether any was decoded during the
   // hold and whether all were once it had passed.
   Q_INVOKABLE QVariantMap warmWhileHeld(const QStringList& paths, int holdMs) {
-    PictureCache& cache = w_.controller->pictureCache();
+    PictureCache& cache = w_.ui->pictures().cache();
     const QSize size(77, 55);
     cache.holdWarm(std::chrono::milliseconds(holdMs));
     cache.warm(paths, size);
@@ -248,7 +241,7 @@ class Setup final : public QObject {
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    installPictureProviders(*engine, world_->controller->pictureCache());
+    world_->ui->prepare(*engine);
     engine->rootContext()->setContextProperty(QStringLiteral("TestHarness"), harness_.get());
   }
 

@@ -33,15 +33,15 @@ Item {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        Glyph { source: App.assetUrl("assets/icons/schedule.svg") }
+        Glyph { source: Pictures.assetUrl("assets/icons/schedule.svg") }
         Fact { text: facts.timeLabel }
         Item { width: 4; height: 1 }
-        Glyph { source: App.assetUrl("assets/icons/device_thermostat.svg") }
+        Glyph { source: Pictures.assetUrl("assets/icons/device_thermostat.svg") }
         Fact { text: facts.tempText }
         Item { width: 4; height: 1; visible: facts.rating >= 0 }
         Glyph {
             visible: facts.rating >= 0
-            source: App.assetUrl("assets/icons/star-fill.svg")
+            source: Pictures.assetUrl("assets/icons/star-fill.svg")
             color: Theme.c.tertiary
         }
         Fact { visible: facts.rating >= 0; text: facts.rating }

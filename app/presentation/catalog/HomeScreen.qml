@@ -8,8 +8,6 @@ import Emberloom
 Item {
     id: screen
 
-    function focusSearch() { builder.item && builder.item.focusSearch() }
-
     HomeScreenModel { id: home }
 
     Connections {
@@ -24,10 +22,16 @@ Item {
             RecipeGrid {
                 id: grid
                 objectName: "homeGrid"
-                function focusSearch() { positionViewAtBeginning(); headerItem.focusSearch() }
                 recipes: home.recipes
                 header: Column {
-                    function focusSearch() { search.forceActiveFocus() }
+                    Connections {
+                        target: Nav
+                        function onSearchFocusRequested(route) {
+                            if (route !== "home") return
+                            grid.positionViewAtBeginning()
+                            search.forceActiveFocus()
+                        }
+                    }
                     width: grid.innerWidth
                     topPadding: 16
                     onHeightChanged: grid.keepHeaderInView()
@@ -39,7 +43,7 @@ Item {
                             id: search
                             objectName: "homeSearchField"
                             Layout.fillWidth: true
-                            placeholderText: App.m.searchHintHome
+                            placeholderText: Messages.searchHintHome
                             onTextEdited: home.query = text
                             // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = home.query
@@ -51,7 +55,7 @@ Item {
                             Layout.preferredHeight: 50
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
-                            Accessible.name: App.m.tooltipSurpriseMe
+                            Accessible.name: Messages.tooltipSurpriseMe
                             background: Rectangle {
                                 radius: width / 2
                                 color: Theme.c.secondaryContainer
@@ -69,7 +73,7 @@ Item {
                             }
                             ToolTip.visible: hovered || visualFocus
                             ToolTip.delay: 500
-                            ToolTip.text: App.m.tooltipSurpriseMe
+                            ToolTip.text: Messages.tooltipSurpriseMe
                             onClicked: {
                                 const id = home.surprise()
                                 if (id !== "") Nav.push("/recipe/" + id)

@@ -29,8 +29,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: name
     onClicked: Nav.push("/recipe/" + recipeId)
-    Component.onCompleted: { App.cardBuilt(); showPicture() }
-    Component.onDestruction: App.cardFreed()
+    Component.onCompleted: showPicture()
     onImageChanged: showPicture()
 
     // A picture that is already decoded is shown in the same frame as the card's new texts;
@@ -39,7 +38,7 @@ AbstractButton {
     // would be decoded again at once.
     function showPicture() {
         if (photo.sourceSize.width <= 0 || photo.sourceSize.height <= 0) return
-        photo.asynchronous = !App.hasPicture(image, photo.sourceSize)
+        photo.asynchronous = !Pictures.has(image, photo.sourceSize)
         photo.source = image
     }
 
@@ -79,8 +78,8 @@ AbstractButton {
                 sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
                 sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
                 // The other cards' pictures are decoded ahead at this size.
-                onSourceSizeChanged: { App.warmPictures(sourceSize); card.showPicture() }
-                Component.onCompleted: App.warmPictures(sourceSize)
+                onSourceSizeChanged: { Pictures.warm(sourceSize); card.showPicture() }
+                Component.onCompleted: Pictures.warm(sourceSize)
             }
             Rectangle {
                 x: 10; y: 10
@@ -119,7 +118,7 @@ AbstractButton {
                 padding: 8
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
-                Accessible.name: card.favorite ? App.m.removeFromFavorites : App.m.saveToFavorites
+                Accessible.name: card.favorite ? Messages.removeFromFavorites : Messages.saveToFavorites
                 ToolTip.visible: hovered || visualFocus
                 ToolTip.delay: 500
                 ToolTip.text: Accessible.name
@@ -130,7 +129,7 @@ AbstractButton {
                     border.color: "white"
                 }
                 contentItem: IconImage {
-                    source: App.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")
+                    source: Pictures.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")
                     sourceSize: Qt.size(40, 40)
                     color: "white"
                     fillMode: Image.PreserveAspectFit

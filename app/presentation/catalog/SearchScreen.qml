@@ -8,9 +8,8 @@ Item {
 
     property bool active: false
 
-    function focusSearch() { builder.item && builder.item.focusSearch() }
-
-    onActiveChanged: if (active) Qt.callLater(focusSearch)
+    // Opening the tab puts the focus in its field.
+    onActiveChanged: if (active) Qt.callLater(() => Nav.focusSearch())
 
     SearchScreenModel { id: searchModel }
 
@@ -26,12 +25,13 @@ Item {
             RecipeGrid {
                 id: grid
                 objectName: "recipeGrid"
-                function focusSearch() { if (headerItem) headerItem.focusSearch() }
                 recipes: searchModel.recipes
-                Component.onCompleted: if (screen.active) Qt.callLater(focusSearch)
-                onHeaderItemChanged: if (screen.active) Qt.callLater(focusSearch)
                 header: Column {
-                    function focusSearch() { field.forceActiveFocus() }
+                    Component.onCompleted: if (screen.active) Qt.callLater(() => Nav.focusSearch())
+                    Connections {
+                        target: Nav
+                        function onSearchFocusRequested(route) { if (route === "search") field.forceActiveFocus() }
+                    }
                     width: grid.innerWidth
                     topPadding: 16
                     onHeightChanged: grid.keepHeaderInView()
@@ -40,7 +40,7 @@ Item {
                         id: field
                         objectName: "searchField"
                         width: parent.width
-                        placeholderText: App.m.searchHintSearch
+                        placeholderText: Messages.searchHintSearch
                         onTextEdited: searchModel.query = text
                             // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = searchModel.query

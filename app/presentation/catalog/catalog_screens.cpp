@@ -2,7 +2,8 @@
 
 #include <QTimer>
 
-#include "shell/app_controller.h"
+#include "application/container.h"
+#include "shell/presentation.h"
 #include "core/filtering.h"
 #include "core/l10n_helpers.h"
 #include "common/qt_text.h"
@@ -12,22 +13,18 @@ namespace emberloom {
 // --- Shared -------------------------------------------------------------------------
 
 CatalogScreenModel::CatalogScreenModel(QObject* parent)
-    : QObject(parent), app_(*AppController::instance()), recipes_(new RecipeListModel(app_, this)) {
-  watchCell(app_.container().catalogProvider());
-  connect(&app_, &AppController::languageChanged, this, &CatalogScreenModel::rebuild);
+    : QObject(parent), ui_(Presentation::current()), recipes_(new RecipeListModel(ui_, this)) {
+  watchCell(ui_.container().catalogProvider());
+  connect(&ui_.messages(), &MessagesBridge::languageChanged, this, &CatalogScreenModel::rebuild);
   // The subclass is complete once the event loop runs; build then (or on first use).
   QTimer::singleShot(0, this, [this] {
     if (!started_) rebuild();
   });
 }
 
-CatalogScreenModel::~CatalogScreenModel() {
-  for (auto [cell, id] : watches_) cell->unwatch(id);
-}
+Container& CatalogScreenModel::container() { return ui_.container(); }
 
-void CatalogScreenModel::watchCell(Watchable& cell) {
-  watches_.emplace_back(&cell, cell.watch([this] { rebuild(); }));
-}
+void CatalogScreenModel::watchCell(Watchable& cell) { watches_.emplace_back(cell, [this] { rebuild(); }); }
 
 QString CatalogScreenModel::query() const {
   return qs(const_cast<CatalogScreenModel*>(this)->queryCell().value());
@@ -50,7 +47,7 @@ void CatalogScreenModel::setTexts(QString header, bool showEmpty, QString emptyM
 
 void CatalogScreenModel::rebuild() {
   started_ = true;
-  const CatalogState& s = app_.container().catalogProvider().state();
+  const CatalogState& s = ui_.container().catalogProvider().state();
   if (s.kind != CatalogState::Kind::value) {
     shown_.clear();
     recipes_->setRecipes(nullptr, {});
@@ -64,14 +61,14 @@ void CatalogScreenModel::rebuild() {
 // --- Home ---------------------------------------------------------------------------
 
 HomeScreenModel::HomeScreenModel(QObject* parent) : CatalogScreenModel(parent) {
-  watchCell(app().container().homeQueryProvider());
-  watchCell(app().container().activeCategoryProvider());
+  watchCell(container().homeQueryProvider());
+  watchCell(container().activeCategoryProvider());
 }
 
-Cell<std::string>& HomeScreenModel::queryCell() { return app().container().homeQueryProvider(); }
+Cell<std::string>& HomeScreenModel::queryCell() { return container().homeQueryProvider(); }
 
 std::string HomeScreenModel::categorySelector() const {
-  return const_cast<HomeScreenModel*>(this)->app().container().activeCategoryProvider().value();
+  return const_cast<HomeScreenModel*>(this)->container().activeCategoryProvider().value();
 }
 
 QString HomeScreenModel::activeCategory() const { return qs(categorySelector()); }
@@ -79,20 +76,20 @@ QString HomeScreenModel::activeCategory() const { return qs(categorySelector());
 void HomeScreenModel::setActiveCategory(const QString& id) {
   const std::string value = utf8(id);
   if (categorySelector() == value) return;
-  app().container().activeCategoryProvider().set(value);
+  container().activeCategoryProvider().set(value);
   emit activeCategoryChanged();
 }
 
 QString HomeScreenModel::surprise() const {
   const auto& list = shown();
-  const int index = surpriseIndex(static_cast<int>(list.size()), const_cast<HomeScreenModel*>(this)->app().container().clock());
+  const int index = surpriseIndex(static_cast<int>(list.size()), const_cast<HomeScreenModel*>(this)->container().clock());
   return index < 0 ? QString() : qs(list[static_cast<std::size_t>(index)]->id);
 }
 
 void HomeScreenModel::describe(const Catalog& catalog, const std::vector<const Recipe*>& shown) {
-  const AppLocalizations& l = app().l10n();
+  const AppLocalizations& l = ui().l10n();
   const std::string active = categorySelector();
-  const std::string& query = app().container().homeQueryProvider().value();
+  const std::string& query = container().homeQueryProvider().value();
   // The header counts what is shown whenever a category or any typed text (even spaces)
   // narrows the view.
   const bool narrowed = active != "all" || !query.empty();
@@ -121,14 +118,14 @@ void HomeScreenModel::describe(const Catalog& catalog, const std::vector<const R
 // --- Search -------------------------------------------------------------------------
 
 SearchScreenModel::SearchScreenModel(QObject* parent) : CatalogScreenModel(parent) {
-  watchCell(app().container().searchQueryProvider());
+  watchCell(container().searchQueryProvider());
 }
 
-Cell<std::string>& SearchScreenModel::queryCell() { return app().container().searchQueryProvider(); }
+Cell<std::string>& SearchScreenModel::queryCell() { return container().searchQueryProvider(); }
 
 void SearchScreenModel::describe(const Catalog&, const std::vector<const Recipe*>& shown) {
-  const AppLocalizations& l = app().l10n();
-  const bool realQuery = !normaliseQuery(app().container().searchQueryProvider().value()).empty();
+  const AppLocalizations& l = ui().l10n();
+  const bool realQuery = !normaliseQuery(container().searchQueryProvider().value()).empty();
   const QString header = realQuery ? qs(l.matchesCount(static_cast<std::int64_t>(shown.size()))) : qs(l.searchResults());
   setTexts(header, realQuery && shown.empty(), qs(l.emptyStateNoMatch()));
 }

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "application/state.h"
+#include "application/subscription.h"
 #include "catalog/recipe_list_model.h"
 
 namespace emberloom {
 
-class AppController;
+class Presentation;
 
 // Shared by both screens: watches the catalogue, the language and a query cell, and keeps
 // the recipe list up to date.
@@ -28,7 +29,6 @@ class CatalogScreenModel : public QObject {
 
  public:
   explicit CatalogScreenModel(QObject* parent = nullptr);
-  ~CatalogScreenModel() override;
 
   QString query() const;
   void setQuery(const QString& query);
@@ -49,17 +49,18 @@ class CatalogScreenModel : public QObject {
   void watchCell(Watchable& cell);
   void setTexts(QString header, bool showEmpty, QString emptyMessage);
   void rebuild();
-  AppController& app() { return app_; }
+  Presentation& ui() { return ui_; }
+  Container& container();
   const std::vector<const Recipe*>& shown() const { return shown_; }
 
  private:
-  AppController& app_;
+  Presentation& ui_;
   RecipeListModel* recipes_;
   std::vector<const Recipe*> shown_;
   QString headerText_;
   bool showEmpty_ = false;
   QString emptyMessage_;
-  std::vector<std::pair<Watchable*, int>> watches_;
+  std::vector<Subscription> watches_;
   bool started_ = false;
 };
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/app_controller.h"
+#include "application/container.h"
+#include "shell/presentation.h"
 #include "core/l10n_helpers.h"
 #include "common/qt_text.h"
 
@@ -13,21 +14,14 @@ namespace {
 const char* kPlate = "\U0001F37D\uFE0F";
 }
 
-RecipeListModel::RecipeListModel(AppController& app, QObject* parent) : QAbstractListModel(parent), app_(app) {
-  Container& c = app_.container();
-  watches_.emplace_back(0, c.favoritesProvider().watch([this] { marksChanged(FavoriteRole); }));
-  watches_.emplace_back(1, c.ratingsProvider().watch([this] { marksChanged(RatingRole); }));
-  connect(&app_, &AppController::languageChanged, this, [this] {
+RecipeListModel::RecipeListModel(Presentation& ui, QObject* parent)
+    : QAbstractListModel(parent),
+      ui_(ui),
+      favorites_(ui.container().favoritesProvider(), [this] { marksChanged(FavoriteRole); }),
+      ratings_(ui.container().ratingsProvider(), [this] { marksChanged(RatingRole); }) {
+  connect(&ui_.messages(), &MessagesBridge::languageChanged, this, [this] {
     if (!recipes_.empty()) emit dataChanged(index(0), index(count() - 1), {PillTextRole});
   });
-}
-
-RecipeListModel::~RecipeListModel() {
-  Container& c = app_.container();
-  for (auto [which, id] : watches_) {
-    if (which == 0) c.favoritesProvider().unwatch(id);
-    else c.ratingsProvider().unwatch(id);
-  }
 }
 
 int RecipeListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -57,7 +51,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case ImageRole: {
       // A picture that is not there gives no source: the card shows its placeholder at once,
       // and the image loader has nothing to complain about.
-      return app_.pictureUrl(r->image);
+      return ui_.pictures().pictureUrl(r->image);
     }
     case PlaceholderEmojiRole: {
       const auto cat = RecipeCategory::find(r->category);
@@ -67,7 +61,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
       const auto cat = RecipeCategory::find(r->category);
       if (!cat) return qs(r->category);
       // The first word of the category's label: "Breakfast & Brunch" shows as Breakfast.
-      std::string label = categoryLabel(app_.l10n(), r->category);
+      std::string label = categoryLabel(ui_.l10n(), r->category);
       if (auto space = label.find(' '); space != std::string::npos) label.resize(space);
       return qs(label);
     }
@@ -83,9 +77,9 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     }
     case TimeLabelRole: return qs(r->timeLabel);
     case TempTextRole: return r->tempF ? QString::number(*r->tempF) + QStringLiteral("°F") : qs(r->tempLabel);
-    case FavoriteRole: return app_.container().favoritesProvider().contains(r->id);
+    case FavoriteRole: return ui_.container().favoritesProvider().contains(r->id);
     case RatingRole: {
-      const int* stars = lookup(app_.container().ratingsProvider().state(), r->id);
+      const int* stars = lookup(ui_.container().ratingsProvider().state(), r->id);
       return stars ? *stars : -1;  // -1: the user has not rated it
     }
     default: return {};
@@ -129,7 +123,7 @@ void RecipeListModel::setRecipes(std::shared_ptr<const Catalog> catalog, std::ve
 }
 
 void RecipeListModel::toggleFavorite(const QString& recipeId) {
-  app_.container().favoritesProvider().toggle(utf8(recipeId));
+  ui_.container().favoritesProvider().toggle(utf8(recipeId));
 }
 
 void RecipeListModel::marksChanged(int role) {

@@ -9,11 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "application/subscription.h"
 #include "domain/models/catalog.h"
 
 namespace emberloom {
 
-class AppController;
+class Presentation;
 
 class RecipeListModel final : public QAbstractListModel {
   Q_OBJECT
@@ -37,8 +38,7 @@ class RecipeListModel final : public QAbstractListModel {
   };
   Q_ENUM(Role)
 
-  explicit RecipeListModel(AppController& app, QObject* parent = nullptr);
-  ~RecipeListModel() override;
+  explicit RecipeListModel(Presentation& ui, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -57,10 +57,11 @@ class RecipeListModel final : public QAbstractListModel {
  private:
   void marksChanged(int role);
 
-  AppController& app_;
+  Presentation& ui_;
   std::shared_ptr<const Catalog> catalog_;
   std::vector<const Recipe*> recipes_;
-  std::vector<std::pair<int, int>> watches_;  // 0: favourites, 1: ratings
+  Subscription favorites_;
+  Subscription ratings_;
 };
 
 }  // namespace emberloom

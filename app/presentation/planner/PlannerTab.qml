@@ -4,5 +4,5 @@ import Emberloom
 // The planner tab (the week's meals); for now its name, centred.
 TabPlaceholder {
     objectName: "plannerTab"
-    text: App.m.navPlanner
+    text: Messages.navPlanner
 }

@@ -4,5 +4,5 @@ import Emberloom
 // The saved tab (favourites, collections, shopping list); for now its name, centred.
 TabPlaceholder {
     objectName: "savedTab"
-    text: App.m.navSaved
+    text: Messages.navSaved
 }

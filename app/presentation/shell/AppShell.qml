@@ -11,11 +11,6 @@ Rectangle {
 
     readonly property string navigation: Sizing.navigation(width)
 
-    function focusSearch() {
-        if (Nav.currentTab === 0) home.focusSearch()
-        else if (Nav.currentTab === 1 && search.item) search.item.focusSearch()
-    }
-
     color: Theme.page
     Behavior on color { ColorAnimation { duration: 200 } }
 

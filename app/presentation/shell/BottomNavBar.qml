@@ -20,13 +20,11 @@ Rectangle {
             delegate: NavDestination {
                 required property int index
                 required property string iconKey
-                required property string labelKey
                 objectName: "navDestination" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 tabIndex: index
                 iconName: iconKey
-                label: App.m[labelKey]
                 layoutMode: "bar"
             }
         }

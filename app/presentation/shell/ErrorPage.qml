@@ -14,7 +14,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        BackBar { Layout.fillWidth: true; title: App.m.pageNotFound }
+        BackBar { Layout.fillWidth: true; title: Messages.pageNotFound }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -35,7 +35,7 @@ Rectangle {
                 FilledButton {
                     objectName: "errorHomeButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: App.m.navHome
+                    text: Messages.navHome
                     onClicked: Nav.go("/")
                 }
             }

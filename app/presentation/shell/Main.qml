@@ -29,7 +29,7 @@ ApplicationWindow {
     Shortcut { sequence: "Ctrl+2"; enabled: App.welcomeSeen; onActivated: Nav.go("/search") }
     Shortcut { sequence: "Ctrl+3"; enabled: App.welcomeSeen; onActivated: Nav.go("/planner") }
     Shortcut { sequence: "Ctrl+4"; enabled: App.welcomeSeen; onActivated: Nav.go("/saved") }
-    Shortcut { sequence: StandardKey.Find; enabled: App.welcomeSeen; onActivated: shell.focusSearch() }
+    Shortcut { sequence: StandardKey.Find; enabled: App.welcomeSeen; onActivated: Nav.focusSearch() }
 
     // True once the first frame is on screen: the shell is built after it, so the window
     // shows at once (with a spinner) instead of waiting for every screen to be made.
@@ -39,7 +39,6 @@ ApplicationWindow {
     Loader {
         id: shell
         objectName: "shellLoader"
-        function focusSearch() { if (item) item.focusSearch() }
         anchors.fill: parent
         active: window.firstFrameShown
         enabled: Nav.depth === 0

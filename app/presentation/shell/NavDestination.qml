@@ -10,7 +10,7 @@ AbstractButton {
 
     property int tabIndex: 0
     property string iconName: ""
-    property string label: ""
+    readonly property string label: [Messages.navHome, Messages.navSearch, Messages.navPlanner, Messages.navSaved][tabIndex]
     property string layoutMode: "bar"  // "bar", "rail" or "extended"
     readonly property bool selected: Nav.currentTab === tabIndex
     readonly property bool extended: layoutMode === "extended"
@@ -42,7 +42,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                source: App.assetUrl("assets/icons/" + destination.iconName + (destination.selected ? "-fill" : "") + ".svg")
+                source: Pictures.assetUrl("assets/icons/" + destination.iconName + (destination.selected ? "-fill" : "") + ".svg")
                 sourceSize: Qt.size(48, 48)
                 color: destination.selected ? (destination.layoutMode === "bar" ? Theme.c.onPrimaryContainer : Theme.primary)
                                             : Theme.c.onSurfaceVariant

@@ -1,9 +1,9 @@
 import QtQuick
 
-// The four tabs: icon and label key, in tab order.
+// The four tabs' icons, in tab order (NavDestination names them).
 ListModel {
-    ListElement { iconKey: "restaurant"; labelKey: "navHome" }
-    ListElement { iconKey: "search"; labelKey: "navSearch" }
-    ListElement { iconKey: "calendar_month"; labelKey: "navPlanner" }
-    ListElement { iconKey: "favorite"; labelKey: "navSaved" }
+    ListElement { iconKey: "restaurant" }
+    ListElement { iconKey: "search" }
+    ListElement { iconKey: "calendar_month" }
+    ListElement { iconKey: "favorite" }
 }

@@ -24,7 +24,7 @@ Rectangle {
             x: rail.extended ? 24 : 0
             width: 40
             height: 40
-            source: App.assetUrl("assets/branding/app_icon_master_512.png")
+            source: Pictures.assetUrl("assets/branding/app_icon_master_512.png")
             sourceSize: Qt.size(80, 80)
         }
         Item { width: 1; height: 12 }
@@ -33,12 +33,10 @@ Rectangle {
             delegate: NavDestination {
                 required property int index
                 required property string iconKey
-                required property string labelKey
                 objectName: "navDestination" + index
                 width: rail.width
                 tabIndex: index
                 iconName: iconKey
-                label: App.m[labelKey]
                 layoutMode: rail.extended ? "extended" : "rail"
             }
         }

@@ -21,7 +21,7 @@ Rectangle {
         Image {
             Layout.preferredWidth: 30
             Layout.preferredHeight: 30
-            source: App.assetUrl("assets/branding/app_icon_master_512.png")
+            source: Pictures.assetUrl("assets/branding/app_icon_master_512.png")
             sourceSize: Qt.size(60, 60)
             smooth: true
         }
@@ -69,7 +69,7 @@ Rectangle {
                 id: cart
                 objectName: "shoppingListButton"
                 iconName: "shopping_cart"
-                tip: App.m.tooltipShoppingList
+                tip: Messages.tooltipShoppingList
                 onClicked: App.showShoppingList()
             }
             Badge {
@@ -84,7 +84,7 @@ Rectangle {
         IconButton {
             objectName: "settingsButton"
             iconName: "settings"
-            tip: App.m.settingsTitle
+            tip: Messages.settingsTitle
             onClicked: Nav.push("/settings")
         }
     }

@@ -1,88 +1,55 @@
 #include "shell/app_controller.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QPalette>
 
-#include "core/l10n_helpers.h"
-#include "measure_request.h"
-#include "shell/navigator.h"
+#include "application/container.h"
 #include "common/qt_text.h"
+#include "language/messages_bridge.h"
+#include "shell/navigator.h"
+#include "shell/presentation.h"
 
 namespace emberloom {
 
 namespace {
-AppController* g_instance = nullptr;
-
 bool paletteIsDark() {
   const QColor window = QGuiApplication::palette().color(QPalette::Window);
   return window.lightness() < 128;
 }
 }  // namespace
 
-void AppController::install(AppController* instance) { g_instance = instance; }
-AppController* AppController::instance() { return g_instance; }
-
 AppController* AppController::create(QQmlEngine*, QJSEngine*) {
-  QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
-  return g_instance;
+  AppController* app = &Presentation::current().app();
+  QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+  return app;
 }
 
-AppController::AppController(Container& container, QString dataFolder, QObject* parent)
-    : QObject(parent), container_(container), dataFolder_(std::move(dataFolder)), pictures_(dataFolder_) {
-  warmTimer_.setSingleShot(true);
-  connect(&warmTimer_, &QTimer::timeout, this, [this] {
-    // The pictures are the same in every language, so a reloaded catalogue needs no new pass.
-    const Catalog* catalog = this->catalog();
-    if (catalog == nullptr || warmSize_ == warmedSize_) return;
-    warmedSize_ = warmSize_;
-    QStringList paths;
-    for (const Recipe& r : catalog->recipes()) {
-      if (!r.image.empty()) paths << qs(r.image);
-    }
-    pictures_.warm(std::move(paths), warmSize_);
-  });
+AppController::AppController(Container& container, MessagesBridge& messages, Navigator& nav, QObject* parent)
+    : QObject(parent),
+      container_(container),
+      messages_(messages),
+      nav_(nav),
+      themeWatch_(container.themeModeProvider(), [this] { refreshTheme(); }),
+      welcomeWatch_(container.welcomeSeenProvider(), [this] { refreshWelcome(); }),
+      catalogWatch_(container.catalogProvider(), [this] { refreshCatalog(); }),
+      shoppingWatch_(container.shoppingListProvider(), [this] { refreshBadge(); }) {
   platformDark_ = qEnvironmentVariableIsSet("EMBERLOOM_PLATFORM_DARK")
                       ? qEnvironmentVariableIntValue("EMBERLOOM_PLATFORM_DARK") != 0
                       : paletteIsDark();
-  auto watch = [this](Watchable& cell, auto fn) { watches_.emplace_back(&cell, cell.watch(fn)); };
-  watch(container_.themeModeProvider(), [this] { refreshTheme(); });
-  watch(container_.localeProvider(), [this] { refreshLanguage(); });
-  watch(container_.welcomeSeenProvider(), [this] {
-    const bool seen = container_.welcomeSeenProvider().state();
-    if (seen == welcomeSeen_) return;
-    welcomeSeen_ = seen;
-    emit welcomeSeenChanged();
+  connect(&messages_, &MessagesBridge::languageChanged, this, [this] {
+    emit themeToggleChanged();
+    refreshCatalogTexts();
   });
-  watch(container_.catalogProvider(), [this] { refreshCatalog(); });
-  watch(container_.shoppingListProvider(), [this] { refreshBadge(); });
   welcomeSeen_ = container_.welcomeSeenProvider().state();
-  refreshLanguage();
   refreshTheme();
   refreshCatalog();
   refreshBadge();
   if (qApp) qApp->installEventFilter(this);
 }
 
-AppController::~AppController() {
-  for (auto [cell, id] : watches_) cell->unwatch(id);
-  if (g_instance == this) g_instance = nullptr;
-}
-
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-      pictures_.holdWarm(std::chrono::milliseconds(500));
-      break;
-    default:
-      break;
-  }
   if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
       !qEnvironmentVariableIsSet("EMBERLOOM_PLATFORM_DARK")) {
     setPlatformDark(paletteIsDark());
@@ -95,15 +62,10 @@ const Catalog* AppController::catalog() const {
   return s.kind == CatalogState::Kind::value ? s.catalog.get() : nullptr;
 }
 
-QUrl AppController::assetUrl(const QString& path) const {
-  if (path.isEmpty()) return {};
-  return QUrl::fromLocalFile(QDir(dataFolder_).filePath(path));
-}
-
 QString AppController::themeMode() const { return qs(themeModeName(mode_)); }
 
 QString AppController::themeToggleTooltip() const {
-  return qs(dark_ ? l10n_->tooltipLightMode() : l10n_->tooltipDarkMode());
+  return dark_ ? messages_.tooltipLightMode() : messages_.tooltipDarkMode();
 }
 
 QString AppController::themeToggleIcon() const {
@@ -122,43 +84,12 @@ void AppController::setThemeMode(const QString& mode) {
   container_.themeModeProvider().set(m);
 }
 
-void AppController::setLanguage(const QString& code) {
-  container_.localeProvider().set(code.isEmpty() ? std::nullopt : std::optional<std::string>(utf8(code)));
-}
-
 void AppController::markWelcomeSeen() { container_.welcomeSeenProvider().markSeen(); }
 
 void AppController::showShoppingList() {
   container_.savedTabProvider().set("shopping");
-  if (Navigator* nav = Navigator::instance()) nav->switchTab(3, false);
+  nav_.selectTabByRoute(QStringLiteral("saved"));
 }
-
-QUrl AppController::pictureUrl(const std::string& path) {
-  const QString asset = qs(path);
-  if (asset.isEmpty() || !pictures_.exists(asset)) return {};
-  return QUrl(QStringLiteral("image://picture/") + asset);
-}
-
-QUrl AppController::emojiSource(const QString& emoji) const {
-  if (emoji.isEmpty()) return {};
-  return QUrl(QStringLiteral("image://emoji/") + EmojiProvider::idFor(emoji));
-}
-
-bool AppController::hasPicture(const QUrl& source, QSize size) {
-  static const QString prefix = QStringLiteral("image://picture/");
-  const QString text = source.toString();
-  return text.startsWith(prefix) && pictures_.contains(text.mid(prefix.size()), size);
-}
-
-void AppController::warmPictures(QSize size) {
-  if (size.isEmpty()) return;
-  warmSize_ = size;
-  // The first size starts at once; later ones wait until resizing has settled.
-  warmTimer_.start(warmedSize_.isValid() ? 300 : 0);
-}
-
-void AppController::cardBuilt() const { CardCounter::built(); }
-void AppController::cardFreed() const { CardCounter::freed(); }
 
 void AppController::setPlatformDark(bool dark) {
   if (dark == platformDark_) return;
@@ -177,35 +108,29 @@ void AppController::refreshTheme() {
   if (toggleChanged) emit themeToggleChanged();
 }
 
-void AppController::refreshLanguage() {
-  const std::string code = resolveInterfaceLanguage(container_.localeProvider().state(), container_.deviceLocales());
-  if (l10n_ && l10n_->localeName() == code) return;
-  l10n_ = lookupAppLocalizations(code);
-  QVariantMap map;
-  for (std::string_view key : AppLocalizations::messageKeys()) map.insert(qs(key), qs(l10n_->message(key)));
-  messages_ = map;
-  emit languageChanged();
-  emit themeToggleChanged();
-  refreshCatalogTexts();
+void AppController::refreshWelcome() {
+  const bool seen = container_.welcomeSeenProvider().state();
+  if (seen == welcomeSeen_) return;
+  welcomeSeen_ = seen;
+  emit welcomeSeenChanged();
 }
 
 void AppController::refreshCatalog() {
   const CatalogState& s = container_.catalogProvider().state();
-  const int status = s.kind == CatalogState::Kind::loading ? Loading : s.kind == CatalogState::Kind::value ? Ready : Failed;
-  catalogStatus_ = status;
+  catalogStatus_ = s.kind == CatalogState::Kind::loading ? Loading : s.kind == CatalogState::Kind::value ? Ready : Failed;
   emit catalogChanged();  // a new catalogue is a change even when the status stays the same
   refreshCatalogTexts();
 }
 
 void AppController::refreshCatalogTexts() {
-  if (!l10n_) return;
+  const AppLocalizations& l = messages_.l10n();
   const CatalogState& s = container_.catalogProvider().state();
   QString error;
   QString subtitle;
-  if (s.kind == CatalogState::Kind::error) error = qs(l10n_->couldNotLoadRecipes(s.error));
+  if (s.kind == CatalogState::Kind::error) error = qs(l.couldNotLoadRecipes(s.error));
   if (s.kind == CatalogState::Kind::value) {
     // The number of categories is a constant of the program, not counted.
-    subtitle = qs(l10n_->subtitleRecipeCount(static_cast<std::int64_t>(s.catalog->recipes().size()), 8));
+    subtitle = qs(l.subtitleRecipeCount(static_cast<std::int64_t>(s.catalog->recipes().size()), 8));
   }
   if (error == catalogError_ && subtitle == subtitle_) return;
   catalogError_ = error;

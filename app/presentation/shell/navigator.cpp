@@ -4,19 +4,19 @@
 
 #include "core/router.h"
 #include "common/qt_text.h"
+#include "shell/presentation.h"
 
 namespace emberloom {
 
 namespace {
-Navigator* g_navigator = nullptr;
-}
-
-void Navigator::install(Navigator* instance) { g_navigator = instance; }
-Navigator* Navigator::instance() { return g_navigator; }
+// The shell's tabs in order, by route name.
+constexpr Route kTabs[] = {Route::Home, Route::Search, Route::Planner, Route::Saved};
+}  // namespace
 
 Navigator* Navigator::create(QQmlEngine*, QJSEngine*) {
-  QJSEngine::setObjectOwnership(g_navigator, QJSEngine::CppOwnership);
-  return g_navigator;
+  Navigator* nav = &Presentation::current().nav();
+  QJSEngine::setObjectOwnership(nav, QJSEngine::CppOwnership);
+  return nav;
 }
 
 Navigator::Navigator(QObject* parent) : QObject(parent) {}
@@ -64,6 +64,18 @@ bool Navigator::pop() {
 }
 
 void Navigator::selectTab(int index) { switchTab(index, index == currentTab_); }
+
+QString Navigator::currentTabRoute() const { return qs(routeName(kTabs[currentTab_])); }
+
+void Navigator::selectTabByRoute(const QString& route) {
+  for (int i = 0; i < 4; ++i) {
+    if (qs(routeName(kTabs[i])) == route) switchTab(i, false);
+  }
+}
+
+void Navigator::openRecipe(const QString& recipeId) { push(QStringLiteral("/recipe/") + recipeId); }
+
+void Navigator::focusSearch() { emit searchFocusRequested(currentTabRoute()); }
 
 void Navigator::switchTab(int index, bool reset) {
   if (index < 0 || index > 3) return;

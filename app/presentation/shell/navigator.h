@@ -19,18 +19,19 @@ class Navigator final : public QObject {
   QML_NAMED_ELEMENT(Nav)
   QML_SINGLETON
   Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
+  // The current tab's route name: "home", "search", "planner" or "saved".
+  Q_PROPERTY(QString currentTabRoute READ currentTabRoute NOTIFY currentTabChanged)
   Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
   Q_PROPERTY(int depth READ depth NOTIFY pagesChanged)
 
  public:
-  static void install(Navigator* instance);
-  static Navigator* instance();
   static Navigator* create(QQmlEngine*, QJSEngine*);
 
-  // No default constructor: QML must get the instance start-up installed, through create().
+  // No default constructor: QML must get the instance start-up made, through create().
   explicit Navigator(QObject* parent);
 
   int currentTab() const { return currentTab_; }
+  QString currentTabRoute() const;
   QVariantList pages() const { return pages_; }
   int depth() const { return static_cast<int>(pages_.size()); }
 
@@ -45,13 +46,21 @@ class Navigator final : public QObject {
   Q_INVOKABLE bool pop();
   // Selecting the current tab again returns it to its start.
   Q_INVOKABLE void selectTab(int index);
+  // Shows the tab with this route name ("home", "search", "planner", "saved").
+  Q_INVOKABLE void selectTabByRoute(const QString& route);
   void switchTab(int index, bool reset);
+  // Opens a recipe's page over the shell.
+  Q_INVOKABLE void openRecipe(const QString& recipeId);
+  // Asks the current tab to put the keyboard focus in its search field (home and search).
+  Q_INVOKABLE void focusSearch();
 
  signals:
   void currentTabChanged();
   void pagesChanged();
   // The tab returns to its start (scroll to top, fresh state of its location).
   void tabReset(int index);
+  // The tab with this route name puts the focus in its search field.
+  void searchFocusRequested(const QString& tabRoute);
 
  private:
   int currentTab_ = 0;

@@ -1,15 +1,16 @@
 #include "shell/page_title.h"
 
-#include "shell/app_controller.h"
+#include "domain/models/catalog.h"
+#include "shell/presentation.h"
 #include "core/router.h"
 #include "common/qt_text.h"
 
 namespace emberloom {
 
 PageTitle::PageTitle(QObject* parent) : QObject(parent) {
-  AppController* app = AppController::instance();
-  connect(app, &AppController::languageChanged, this, &PageTitle::refresh);
-  connect(app, &AppController::catalogChanged, this, &PageTitle::refresh);
+  Presentation& ui = Presentation::current();
+  connect(&ui.messages(), &MessagesBridge::languageChanged, this, &PageTitle::refresh);
+  connect(&ui.app(), &AppController::catalogChanged, this, &PageTitle::refresh);
 }
 
 void PageTitle::setLocation(const QString& location) {
@@ -20,14 +21,14 @@ void PageTitle::setLocation(const QString& location) {
 }
 
 void PageTitle::refresh() {
-  AppController* app = AppController::instance();
-  const AppLocalizations& l = app->l10n();
+  Presentation& ui = Presentation::current();
+  const AppLocalizations& l = ui.l10n();
   const RouteMatch m = matchLocation(utf8(location_));
   QString title;
   switch (m.route) {
     case Route::Recipe:
     case Route::Cook: {
-      const Catalog* catalog = app->catalog();
+      const Catalog* catalog = ui.app().catalog();
       const Recipe* recipe = catalog ? catalog->recipeById(m.pathParam("id").value_or("")) : nullptr;
       if (recipe) title = qs(recipe->name);
       else if (catalog) title = QStringLiteral("Recipe not found");

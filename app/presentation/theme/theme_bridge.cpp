@@ -2,20 +2,16 @@
 
 #include <QJSEngine>
 
-#include "shell/app_controller.h"
+#include "shell/presentation.h"
 #include "core/theme.h"
 #include "common/qt_text.h"
 
 namespace emberloom {
 
-namespace {
-ThemeBridge* g_theme = nullptr;
-}
-
 ThemeBridge* ThemeBridge::create(QQmlEngine*, QJSEngine*) {
-  if (g_theme == nullptr) g_theme = new ThemeBridge(*AppController::instance());
-  QJSEngine::setObjectOwnership(g_theme, QJSEngine::CppOwnership);
-  return g_theme;
+  ThemeBridge* theme = &Presentation::current().theme();
+  QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
+  return theme;
 }
 
 ThemeBridge::ThemeBridge(AppController& app, QObject* parent) : QObject(parent), app_(app) {

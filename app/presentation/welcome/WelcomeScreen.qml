@@ -19,7 +19,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: App.assetUrl("assets/branding/welcome_page.png")
+        source: Pictures.assetUrl("assets/branding/welcome_page.png")
         fillMode: Image.PreserveAspectFit
         asynchronous: false
     }

@@ -19,7 +19,7 @@ Rectangle {
         spacing: 8
         IconButton {
             iconName: "arrow_back"
-            tip: App.m.tooltipBack
+            tip: Messages.tooltipBack
             tint: Theme.c.onSurface
             onClicked: Nav.pop()
         }

@@ -12,7 +12,7 @@ Image {
 
     width: size
     height: size
-    source: App.emojiSource(emoji)
+    source: Pictures.emoji(emoji)
     sourceSize: Qt.size(Math.ceil(size * Screen.devicePixelRatio), Math.ceil(size * Screen.devicePixelRatio))
     fillMode: Image.PreserveAspectFit
     smooth: true

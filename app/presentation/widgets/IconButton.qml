@@ -20,7 +20,7 @@ ToolButton {
     ToolTip.visible: tip !== "" && (hovered || visualFocus)
     ToolTip.delay: 500
     ToolTip.text: tip
-    icon.source: App.assetUrl("assets/icons/" + button.iconName + (button.filled ? "-fill" : "") + ".svg")
+    icon.source: Pictures.assetUrl("assets/icons/" + button.iconName + (button.filled ? "-fill" : "") + ".svg")
     icon.width: 24
     icon.height: 24
     icon.color: tint

@@ -30,7 +30,7 @@ TextField {
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22
-        source: App.assetUrl("assets/icons/search.svg")
+        source: Pictures.assetUrl("assets/icons/search.svg")
         sourceSize: Qt.size(44, 44)
         color: Theme.c.onSurfaceVariant
     }

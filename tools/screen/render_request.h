@@ -1,5 +1,5 @@
 // Renders one location of the program to a PNG and quits: the command line
-// "--render out.png --location /search --size 1280x720 --theme dark --lang de" sets the
+// "emberloom-screen --render out.png --location /search --size 1280x720 --theme dark --lang de" sets the
 // theme and language, opens the location, waits for the catalogue and the pictures, grabs
 // the window and exits. Used by tools/render-screen to look at screens without clicking.
 #pragma once
@@ -12,9 +12,8 @@ class QQuickWindow;
 
 namespace emberloom {
 
-class AppController;
 class Container;
-class Navigator;
+class Presentation;
 
 struct RenderRequest {
   QString output;
@@ -29,7 +28,7 @@ struct RenderRequest {
   static RenderRequest fromArguments(const QStringList& args);
   bool active() const { return !output.isEmpty(); }
   void applyTo(Container& container) const;
-  void start(QQuickWindow* window, Navigator& navigator, AppController& app) const;
+  void start(QQuickWindow* window, Presentation& ui) const;
 };
 
 }  // namespace emberloom

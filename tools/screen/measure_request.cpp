@@ -7,33 +7,56 @@
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTimer>
 
-#include <time.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "shell/app_controller.h"
+#include "application/container.h"
+#include "shell/presentation.h"
 
 namespace emberloom {
 
 namespace {
 
-std::atomic<int> g_cards{0};
-std::atomic<int> g_cardsAlive{0};
 std::vector<std::pair<const char*, double>> g_phases;
+QElapsedTimer g_sinceStart;
 
-double msSinceStart() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  const long long nowNs = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-  const long long startNs = qEnvironmentVariable("EMBERLOOM_START_NS").toLongLong();
-  return startNs > 0 ? (nowNs - startNs) / 1e6 : -1.0;
-}
+double msSinceStart() { return g_sinceStart.isValid() ? g_sinceStart.nsecsElapsed() / 1e6 : -1.0; }
+
+// Counts the recipe cards the home grid builds and frees: each card is a child of the grid's
+// content item while it exists.
+class CardTally {
+ public:
+  void attach(QQuickItem* grid) {
+    if (content_ != nullptr || grid == nullptr) return;
+    content_ = grid->property("contentItem").value<QQuickItem*>();
+    if (content_ == nullptr) return;
+    QObject::connect(content_, &QQuickItem::childrenChanged, content_, [this] { recount(); });
+    recount();
+  }
+  int total() const { return total_; }
+  int alive() const { return static_cast<int>(alive_.size()); }
+
+ private:
+  void recount() {
+    QSet<QQuickItem*> now;
+    for (QQuickItem* child : content_->childItems()) {
+      if (child->objectName().startsWith(QLatin1String("recipeCard_"))) now.insert(child);
+    }
+    for (QQuickItem* card : now) {
+      if (!alive_.contains(card)) ++total_;
+    }
+    alive_ = now;
+  }
+
+  QQuickItem* content_ = nullptr;
+  QSet<QQuickItem*> alive_;
+  int total_ = 0;
+};
 
 long residentKb() {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -46,7 +69,8 @@ long residentKb() {
 
 struct Run {
   QQuickWindow* window = nullptr;
-  AppController* app = nullptr;
+  Presentation* ui = nullptr;
+  CardTally cards;
   double firstFrameMs = -1;
   double gridFilledMs = -1;
   QElapsedTimer frameClock;
@@ -110,8 +134,8 @@ void scroll(const std::shared_ptr<Run>& run) {
       const bool atEnd = grid->property("atYEnd").toBool();
       if (atEnd) {
         QObject::disconnect(*step);
-        run->cardsAfterScroll = CardCounter::total();
-        run->cardsAliveAfterScroll = CardCounter::alive();
+        run->cardsAfterScroll = run->cards.total();
+        run->cardsAliveAfterScroll = run->cards.alive();
         finish(run);
         return;
       }
@@ -168,7 +192,7 @@ void typeLetter(const std::shared_ptr<Run>& run, int n) {
   QGuiApplication::sendEvent(run->window, &press);
   QGuiApplication::sendEvent(run->window, &release);
   *setMs = run->frameClock.nsecsElapsed() / 1e6;
-  if (run->app->container().homeQueryProvider().value() != word.left(shown).toStdString()) {
+  if (run->ui->container().homeQueryProvider().value() != word.left(shown).toStdString()) {
     std::fprintf(stderr, "measure: the search field did not take the key\n");
     finish(run);
     return;
@@ -184,15 +208,8 @@ void type(const std::shared_ptr<Run>& run) {
 
 }  // namespace
 
+void markProgramStart() { g_sinceStart.start(); }
 void markStartupPhase(const char* name) { g_phases.emplace_back(name, msSinceStart()); }
-
-void CardCounter::built() {
-  ++g_cards;
-  ++g_cardsAlive;
-}
-void CardCounter::freed() { --g_cardsAlive; }
-int CardCounter::total() { return g_cards.load(); }
-int CardCounter::alive() { return g_cardsAlive.load(); }
 
 MeasureRequest MeasureRequest::fromArguments(const QStringList& args) {
   MeasureRequest m;
@@ -200,19 +217,21 @@ MeasureRequest MeasureRequest::fromArguments(const QStringList& args) {
   return m;
 }
 
-void MeasureRequest::start(QQuickWindow* window, AppController& app) const {
+void MeasureRequest::start(QQuickWindow* window, Presentation& ui) const {
   if (!active || window == nullptr) return;
   auto run = std::make_shared<Run>();
   run->window = window;
-  run->app = &app;
+  run->ui = &ui;
   auto first = std::make_shared<QMetaObject::Connection>();
   *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, first] {
     if (run->firstFrameMs < 0) run->firstFrameMs = msSinceStart();
     if (run->gridFilledMs >= 0) return;  // a frame that was already queued
-    if (run->app->catalogStatus() != AppController::Ready || CardCounter::total() == 0) return;
+    if (run->ui->app().catalogStatus() != AppController::Ready) return;
+    run->cards.attach(findByName(run->window->contentItem(), "homeGrid"));
+    if (run->cards.total() == 0) return;
     // The first frame after the grid has its cards.
     run->gridFilledMs = msSinceStart();
-    run->cardsAtStart = CardCounter::total();
+    run->cardsAtStart = run->cards.total();
     QObject::disconnect(*first);
     QTimer::singleShot(300, run->window, [run] { type(run); });
   });

@@ -7,9 +7,8 @@
 
 #include <cstdio>
 
-#include "shell/app_controller.h"
 #include "application/container.h"
-#include "shell/navigator.h"
+#include "shell/presentation.h"
 #include "common/qt_text.h"
 
 namespace emberloom {
@@ -50,7 +49,9 @@ void RenderRequest::applyTo(Container& container) const {
   }
 }
 
-void RenderRequest::start(QQuickWindow* window, Navigator& navigator, AppController& app) const {
+void RenderRequest::start(QQuickWindow* window, Presentation& ui) const {
+  Navigator& navigator = ui.nav();
+  AppController& app = ui.app();
   if (window == nullptr) {
     std::fprintf(stderr, "render: no window\n");
     QTimer::singleShot(0, qApp, [] { QGuiApplication::exit(2); });

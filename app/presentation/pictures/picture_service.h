@@ -1,0 +1,60 @@
+// Pictures for QML: asset URLs, the recipe pictures at the size the cards show them, and the
+// emoji drawn as pictures. Owns the picture cache and decodes the catalogue's pictures ahead
+// once the cards know their size, pausing while the user types, clicks or scrolls.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <string>
+
+#include "pictures/picture_cache.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace emberloom {
+
+class Container;
+
+class PictureService final : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Pictures)
+  QML_SINGLETON
+
+ public:
+  static PictureService* create(QQmlEngine*, QJSEngine*);
+
+  PictureService(Container& container, QString dataFolder, QObject* parent = nullptr);
+  ~PictureService() override;
+
+  PictureCache& cache() { return cache_; }
+  // A file URL for an asset path such as "assets/icons/settings.svg".
+  Q_INVOKABLE QUrl assetUrl(const QString& path) const;
+  // The picture source for a recipe picture's asset path; empty when the file is not there.
+  QUrl pictureUrl(const std::string& path);
+  // The cards show their pictures at this size: the catalogue's pictures are decoded ahead
+  // at it (once the size has stayed the same for a moment).
+  Q_INVOKABLE void warm(QSize size);
+  // Whether the picture behind a picture source is decoded at this size already.
+  Q_INVOKABLE bool has(const QUrl& source, QSize size);
+  // The picture source of an emoji ("🍳" → "image://emoji/1f373"); empty for no emoji.
+  Q_INVOKABLE QUrl emoji(const QString& emoji) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Container& container_;
+  QString dataFolder_;
+  PictureCache cache_;
+  QTimer warmTimer_;
+  QSize warmSize_;
+  QSize warmedSize_;
+};
+
+}  // namespace emberloom

@@ -1,0 +1,38 @@
+#include "shell/presentation.h"
+
+#include <QQmlEngine>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace emberloom {
+
+namespace {
+Presentation* g_current = nullptr;
+}
+
+Presentation::Presentation(Container& container, QString dataFolder)
+    : container_(container),
+      messages_(container),
+      pictures_(container, std::move(dataFolder)),
+      nav_(nullptr),
+      app_(container, messages_, nav_),
+      theme_(app_) {
+  g_current = this;
+}
+
+Presentation::~Presentation() {
+  if (g_current == this) g_current = nullptr;
+}
+
+Presentation& Presentation::current() {
+  if (g_current == nullptr) {
+    std::fprintf(stderr, "emberloom: the presentation is used before it was made\n");
+    std::abort();
+  }
+  return *g_current;
+}
+
+void Presentation::prepare(QQmlEngine& engine) { installPictureProviders(engine, pictures_.cache()); }
+
+}  // namespace emberloom

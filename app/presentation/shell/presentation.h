@@ -1,0 +1,54 @@
+// Everything the screens reach through QML's singletons, made once at start-up over the
+// state container: the messages, the pictures, the application root and the navigation.
+// The QML singletons hand out these instances (they have no default constructors, so Qt
+// cannot make second ones); screen models reach the container through it.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "language/messages_bridge.h"
+#include "pictures/picture_service.h"
+#include "shell/app_controller.h"
+#include "shell/navigator.h"
+#include "theme/theme_bridge.h"
+
+class QQmlEngine;
+
+namespace emberloom {
+
+class Container;
+
+class Presentation {
+ public:
+  // Installs itself as the current presentation until it goes.
+  Presentation(Container& container, QString dataFolder);
+  ~Presentation();
+  Presentation(const Presentation&) = delete;
+  Presentation& operator=(const Presentation&) = delete;
+
+  // The one presentation of the process; it must have been made.
+  static Presentation& current();
+
+  Container& container() { return container_; }
+  MessagesBridge& messages() { return messages_; }
+  PictureService& pictures() { return pictures_; }
+  Navigator& nav() { return nav_; }
+  AppController& app() { return app_; }
+  ThemeBridge& theme() { return theme_; }
+  const AppLocalizations& l10n() const { return messages_.l10n(); }
+
+  // Adds what QML needs beyond the module's types: the picture and emoji providers.
+  void prepare(QQmlEngine& engine);
+
+ private:
+  Container& container_;
+  MessagesBridge messages_;
+  PictureService pictures_;
+  Navigator nav_;
+  AppController app_;
+  ThemeBridge theme_;
+};
+
+}  // namespace emberloom

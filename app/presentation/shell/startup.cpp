@@ -1,0 +1,70 @@
+#include "shell/startup.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <memory>
+
+#include "application/container.h"
+#include "core/renderer_choice.h"
+#include "data/catalog_repository.h"
+#include "data/preference_store.h"
+#include "data/user_data_repository.h"
+#include "platform/qt_executor.h"
+#include "shell/presentation.h"
+
+namespace emberloom {
+
+int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesystem::path& storeFile, StartupHooks* hooks) {
+  StartupHooks none;
+  StartupHooks& hook = hooks != nullptr ? *hooks : none;
+  hook.phase("entry");
+  // Without a graphics device, Qt Quick's software renderer beats OpenGL on a software
+  // rasteriser at start-up, while typing and in memory.
+  if (useSoftwareRenderer(systemRendererFacts())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
+  QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
+  const QString data = QString::fromUtf8(dataDir);
+  QGuiApplication::setWindowIcon(QIcon(data + QStringLiteral("/assets/branding/app_icon_master_512.png")));
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+
+  // 1. The store, with every value in memory, before anything is shown.
+  auto clock = std::make_shared<SystemClock>();
+  auto store = std::make_shared<PreferenceStore>(storeFile);
+  auto repository = std::make_shared<UserDataRepository>(store, clock);
+
+  // 2. The container with the repository installed.
+  Container container(clock, std::make_shared<QtExecutor>());
+  container.overrideUserDataRepositoryProvider(repository);
+  container.overrideCatalogRepositoryProvider(
+      std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(dataDir)));
+  std::vector<std::string> device;
+  for (const QString& tag : QLocale::system().uiLanguages()) device.push_back(tag.toStdString());
+  container.setDeviceLocales(std::move(device));
+  hook.stateReady(container);
+  hook.phase("storeOpen");
+
+  // 3. The root.
+  Presentation ui(container, data);
+  QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  ui.prepare(engine);
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/shell/Main.qml")));
+  hook.phase("rootLoaded");
+  if (engine.rootObjects().isEmpty()) {
+    std::fprintf(stderr, "emberloom: the main window could not be created\n");
+    return 1;
+  }
+  hook.windowCreated(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), ui);
+  const int code = QGuiApplication::exec();
+  store->flush();
+  return code;
+}
+
+}  // namespace emberloom
