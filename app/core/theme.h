@@ -105,6 +105,21 @@ struct ComponentStyles {
   bool operator==(const ComponentStyles&) const = default;
 };
 
+// The font sizes the screens use, in logical pixels, smallest first. Every text takes one of
+// these; a screen names the role, never a number.
+struct TypeScale {
+  double labelSmall = 11.0;   // the category pill on a card
+  double labelMedium = 12.0;  // navigation labels, the app bar's subtitle, badges
+  double bodySmall = 13.0;    // a card's time, temperature and stars
+  double bodyMedium = 14.0;   // a card's name, chips, button labels in rows
+  double bodyLarge = 15.0;    // text fields and filled buttons
+  double titleMedium = 16.0;  // the app bar's title, section headers
+  double titleLarge = 20.0;   // a page's title in its app bar
+  double headlineSmall = 24.0;
+
+  bool operator==(const TypeScale&) const = default;
+};
+
 struct ThemeData {
   bool useMaterial3 = true;
   Brightness brightness = Brightness::light;
@@ -140,6 +155,8 @@ class AppTheme {
   // colour and surface to the theme's own.
   static ColorScheme lightScheme();
   static ColorScheme darkScheme();
+  // The same in both themes.
+  static constexpr TypeScale typeScale() { return {}; }
 };
 
 }  // namespace emberloom

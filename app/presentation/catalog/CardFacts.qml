@@ -18,7 +18,7 @@ Item {
     component Glyph: IconImage {
         width: 15
         height: 15
-        sourceSize: Qt.size(30, 30)
+        sourceSize.width: 30; sourceSize.height: 30
         color: Theme.c.onSurfaceVariant
     }
     component Fact: Text {
@@ -26,7 +26,7 @@ Item {
         height: 15
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.pixelSize: 12
+        font.pixelSize: Theme.type.labelMedium
         color: Theme.c.onSurfaceVariant
     }
 

@@ -40,7 +40,7 @@ AbstractButton {
             x: chip.emoji === "" ? 14 : glyph.x + glyph.width + 5
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
-            font.pixelSize: 13
+            font.pixelSize: Theme.type.bodySmall
             font.weight: Font.DemiBold
             color: chip.selected ? "white" : Theme.c.onSurface
         }

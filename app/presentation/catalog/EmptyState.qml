@@ -28,7 +28,7 @@ Item {
             wrapMode: Text.Wrap
             objectName: "emptyMessage"
             text: empty.message
-            font.pixelSize: 15
+            font.pixelSize: Theme.type.bodyLarge
             color: Theme.c.onSurfaceVariant
         }
     }

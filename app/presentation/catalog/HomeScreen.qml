@@ -8,12 +8,8 @@ import Emberloom
 Item {
     id: screen
 
-    HomeScreenModel { id: home }
+    readonly property HomeScreenModel model: HomeScreenModel {}
 
-    Connections {
-        target: Nav
-        function onTabReset(index) { if (index === 0 && builder.item) builder.item.positionViewAtBeginning() }
-    }
 
     CatalogBuilder {
         id: builder
@@ -22,7 +18,8 @@ Item {
             RecipeGrid {
                 id: grid
                 objectName: "homeGrid"
-                recipes: home.recipes
+                recipes: screen.model.recipes
+                tabRoute: "home"
                 header: Column {
                     Connections {
                         target: Nav
@@ -44,9 +41,9 @@ Item {
                             objectName: "homeSearchField"
                             Layout.fillWidth: true
                             placeholderText: Messages.searchHintHome
-                            onTextEdited: home.query = text
+                            onTextEdited: screen.model.query = text
                             // A field made again (after a language change) shows the query in force.
-                            Component.onCompleted: text = home.query
+                            Component.onCompleted: text = screen.model.query
                         }
                         AbstractButton {
                             id: die
@@ -75,7 +72,7 @@ Item {
                             ToolTip.delay: 500
                             ToolTip.text: Messages.tooltipSurpriseMe
                             onClicked: {
-                                const id = home.surprise()
+                                const id = screen.model.surprise()
                                 if (id !== "") Nav.push("/recipe/" + id)
                             }
                         }
@@ -88,7 +85,7 @@ Item {
                         spacing: 8
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        model: home.chips
+                        model: screen.model.chips
                         delegate: CategoryChip {
                             required property var modelData
                             objectName: "chip_" + modelData.id
@@ -96,13 +93,13 @@ Item {
                             emoji: modelData.emoji
                             selected: modelData.selected
                             selectedColor: modelData.color
-                            onClicked: home.activeCategory = modelData.id
+                            onClicked: screen.model.activeCategory = modelData.id
                         }
                     }
                     Label {
                         objectName: "homeHeader"
-                        text: home.headerText
-                        font.pixelSize: 16
+                        text: screen.model.headerText
+                        font.pixelSize: Theme.type.titleMedium
                         font.weight: Font.Medium
                         color: Theme.c.onSurface
                         bottomPadding: 2
@@ -111,10 +108,10 @@ Item {
                 footer: EmptyState {
                     objectName: "emptyState"
                     width: grid.width - Sizing.gridSpacing()
-                    height: home.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
-                    visible: home.showEmpty
+                    height: screen.model.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
+                    visible: screen.model.showEmpty
                     emoji: "🍳"
-                    message: home.emptyMessage
+                    message: screen.model.emptyMessage
                 }
             }
         }

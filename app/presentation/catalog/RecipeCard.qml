@@ -103,7 +103,7 @@ AbstractButton {
                     width: parent.width - x - 10
                     text: card.pillText
                     color: "white"
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.type.labelSmall
                     font.weight: Font.Bold
                     elide: Text.ElideRight
                 }
@@ -130,7 +130,7 @@ AbstractButton {
                 }
                 contentItem: IconImage {
                     source: Pictures.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")
-                    sourceSize: Qt.size(40, 40)
+                    sourceSize.width: 40; sourceSize.height: 40
                     color: "white"
                     fillMode: Image.PreserveAspectFit
                 }
@@ -146,7 +146,7 @@ AbstractButton {
             Text {
                 width: parent.width - 24
                 text: card.name
-                font.pixelSize: 14
+                font.pixelSize: Theme.type.bodyMedium
                 font.weight: Font.Bold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -161,6 +161,6 @@ AbstractButton {
                 rating: card.rating
             }
         }
-        FontMetrics { id: fontMetrics; font.pixelSize: 14; font.weight: Font.Bold }
+        FontMetrics { id: fontMetrics; font.pixelSize: Theme.type.bodyMedium; font.weight: Font.Bold }
     }
 }

@@ -9,6 +9,8 @@ GridView {
     id: grid
 
     property RecipeListModel recipes
+    // The tab this grid belongs to: selecting the tab again scrolls the grid to its start.
+    property string tabRoute: ""
     readonly property real outerWidth: width
     readonly property real cardWidth: Sizing.cardWidth(outerWidth)
     readonly property real cardHeight: Sizing.cardHeight(outerWidth)
@@ -36,6 +38,11 @@ GridView {
     // No current card: a current item would take the keyboard focus from the search field.
     currentIndex: -1
     ScrollBar.vertical: ScrollBar {}
+
+    Connections {
+        target: Nav
+        function onTabReset(tabRoute) { if (tabRoute === grid.tabRoute) grid.positionViewAtBeginning() }
+    }
 
     // The card is the delegate itself, so the model's roles go straight into its required
     // properties; the spacing between cards is inset space inside each cell.

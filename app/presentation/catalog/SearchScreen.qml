@@ -9,14 +9,10 @@ Item {
     property bool active: false
 
     // Opening the tab puts the focus in its field.
-    onActiveChanged: if (active) Qt.callLater(() => Nav.focusSearch())
+    onActiveChanged: if (active) Nav.focusSearch()
 
-    SearchScreenModel { id: searchModel }
+    readonly property SearchScreenModel model: SearchScreenModel {}
 
-    Connections {
-        target: Nav
-        function onTabReset(index) { if (index === 1 && builder.item) builder.item.positionViewAtBeginning() }
-    }
 
     CatalogBuilder {
         id: builder
@@ -25,9 +21,10 @@ Item {
             RecipeGrid {
                 id: grid
                 objectName: "recipeGrid"
-                recipes: searchModel.recipes
+                recipes: screen.model.recipes
+                tabRoute: "search"
                 header: Column {
-                    Component.onCompleted: if (screen.active) Qt.callLater(() => Nav.focusSearch())
+                    Component.onCompleted: if (screen.active) Nav.focusSearch()
                     Connections {
                         target: Nav
                         function onSearchFocusRequested(route) { if (route === "search") field.forceActiveFocus() }
@@ -41,14 +38,14 @@ Item {
                         objectName: "searchField"
                         width: parent.width
                         placeholderText: Messages.searchHintSearch
-                        onTextEdited: searchModel.query = text
+                        onTextEdited: screen.model.query = text
                             // A field made again (after a language change) shows the query in force.
-                            Component.onCompleted: text = searchModel.query
+                            Component.onCompleted: text = screen.model.query
                     }
                     Label {
                         objectName: "searchHeader"
-                        text: searchModel.headerText
-                        font.pixelSize: 16
+                        text: screen.model.headerText
+                        font.pixelSize: Theme.type.titleMedium
                         font.weight: Font.Medium
                         color: Theme.c.onSurface
                         bottomPadding: 2
@@ -57,10 +54,10 @@ Item {
                 footer: EmptyState {
                     objectName: "emptyState"
                     width: grid.width - Sizing.gridSpacing()
-                    height: searchModel.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
-                    visible: searchModel.showEmpty
+                    height: screen.model.showEmpty ? Math.max(implicitHeight, grid.height - (grid.headerItem ? grid.headerItem.height : 0)) : 0
+                    visible: screen.model.showEmpty
                     emoji: "🔍"
-                    message: searchModel.emptyMessage
+                    message: screen.model.emptyMessage
                 }
             }
         }

@@ -22,7 +22,7 @@ class Presentation;
 class CatalogScreenModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-  Q_PROPERTY(RecipeListModel* recipes READ recipes CONSTANT)
+  Q_PROPERTY(emberloom::RecipeListModel* recipes READ recipes CONSTANT)
   Q_PROPERTY(QString headerText READ headerText NOTIFY shownChanged)
   Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY shownChanged)
   Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY shownChanged)

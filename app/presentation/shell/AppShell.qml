@@ -46,8 +46,8 @@ Rectangle {
                 // A tab's screen is made when the tab is first shown, then kept.
                 Loader {
                     id: search
-                    active: Nav.currentTab === 1 || item !== null
-                    sourceComponent: SearchScreen { objectName: "searchScreen"; active: Nav.currentTab === 1 }
+                    active: Nav.currentTabRoute === "search" || item !== null
+                    sourceComponent: SearchScreen { objectName: "searchScreen"; active: Nav.currentTabRoute === "search" }
                 }
                 PlannerTab {}
                 SavedTab {}

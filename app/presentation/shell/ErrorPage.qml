@@ -28,7 +28,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WrapAnywhere
                     text: page.location
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.type.titleMedium
                     font.family: "monospace"
                     color: Theme.c.onSurfaceVariant
                 }

@@ -43,7 +43,7 @@ AbstractButton {
                 width: 24
                 height: 24
                 source: Pictures.assetUrl("assets/icons/" + destination.iconName + (destination.selected ? "-fill" : "") + ".svg")
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48; sourceSize.height: 48
                 color: destination.selected ? (destination.layoutMode === "bar" ? Theme.c.onPrimaryContainer : Theme.primary)
                                             : Theme.c.onSurfaceVariant
             }
@@ -56,7 +56,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: destination.label
                 elide: Text.ElideRight
-                font.pixelSize: 14
+                font.pixelSize: Theme.type.bodyMedium
                 font.weight: destination.selected ? Font.DemiBold : Font.Normal
                 color: Theme.c.onSurface
             }
@@ -70,7 +70,7 @@ AbstractButton {
             horizontalAlignment: Text.AlignHCenter
             text: destination.label
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: Theme.type.labelMedium
             font.weight: destination.selected ? Font.DemiBold : Font.Normal
             color: destination.selected ? Theme.c.onSurface : Theme.c.onSurfaceVariant
         }

@@ -25,7 +25,7 @@ Rectangle {
             width: 40
             height: 40
             source: Pictures.assetUrl("assets/branding/app_icon_master_512.png")
-            sourceSize: Qt.size(80, 80)
+            sourceSize.width: 80; sourceSize.height: 80
         }
         Item { width: 1; height: 12 }
         Repeater {

@@ -22,7 +22,7 @@ Rectangle {
             Layout.preferredWidth: 30
             Layout.preferredHeight: 30
             source: Pictures.assetUrl("assets/branding/app_icon_master_512.png")
-            sourceSize: Qt.size(60, 60)
+            sourceSize.width: 60; sourceSize.height: 60
             smooth: true
         }
         Item { Layout.preferredWidth: 10 }
@@ -39,7 +39,7 @@ Rectangle {
                     Label {
                         width: parent.width
                         text: App.title
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.type.titleMedium
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         color: Theme.c.onSurface
@@ -48,7 +48,7 @@ Rectangle {
                         objectName: "appBarSubtitle"
                         width: parent.width
                         text: App.subtitle
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.type.labelMedium
                         elide: Text.ElideRight
                         color: Theme.c.onSurfaceVariant
                     }

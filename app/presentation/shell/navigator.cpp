@@ -75,7 +75,9 @@ void Navigator::selectTabByRoute(const QString& route) {
 
 void Navigator::openRecipe(const QString& recipeId) { push(QStringLiteral("/recipe/") + recipeId); }
 
-void Navigator::focusSearch() { emit searchFocusRequested(currentTabRoute()); }
+void Navigator::focusSearch() {
+  QMetaObject::invokeMethod(this, [this] { emit searchFocusRequested(currentTabRoute()); }, Qt::QueuedConnection);
+}
 
 void Navigator::switchTab(int index, bool reset) {
   if (index < 0 || index > 3) return;
@@ -83,7 +85,7 @@ void Navigator::switchTab(int index, bool reset) {
     currentTab_ = index;
     emit currentTabChanged();
   }
-  if (reset) emit tabReset(index);
+  if (reset) emit tabReset(currentTabRoute());
 }
 
 }  // namespace emberloom

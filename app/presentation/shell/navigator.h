@@ -51,14 +51,15 @@ class Navigator final : public QObject {
   void switchTab(int index, bool reset);
   // Opens a recipe's page over the shell.
   Q_INVOKABLE void openRecipe(const QString& recipeId);
-  // Asks the current tab to put the keyboard focus in its search field (home and search).
+  // Asks the current tab to put the keyboard focus in its search field (home and search),
+  // once the events now waiting have been handled (a tab just shown has its field by then).
   Q_INVOKABLE void focusSearch();
 
  signals:
   void currentTabChanged();
   void pagesChanged();
   // The tab returns to its start (scroll to top, fresh state of its location).
-  void tabReset(int index);
+  void tabReset(const QString& tabRoute);
   // The tab with this route name puts the focus in its search field.
   void searchFocusRequested(const QString& tabRoute);
 

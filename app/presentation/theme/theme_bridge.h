@@ -1,11 +1,13 @@
-// The current theme for QML: every colour role of the scheme, the page and card colours, and
-// the component settings. It follows the theme mode and the platform's appearance.
+// The current theme for QML: the colour roles of the scheme (`Theme.c`), the page and card
+// colours, the component sizes (`Theme.sizes`) and the type scale (`Theme.type`). It follows
+// the theme mode and the platform's appearance.
 #pragma once
 
 #include <QColor>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include "theme/theme_groups.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -19,24 +21,26 @@ class ThemeBridge final : public QObject {
   QML_NAMED_ELEMENT(Theme)
   QML_SINGLETON
   Q_PROPERTY(bool dark READ dark NOTIFY changed)
-  Q_PROPERTY(QVariantMap c READ colors NOTIFY changed)
+  Q_PROPERTY(emberloom::ThemeColors* c READ colors CONSTANT)
   Q_PROPERTY(QColor page READ page NOTIFY changed)
   Q_PROPERTY(QColor card READ card NOTIFY changed)
   Q_PROPERTY(QColor primary READ primary NOTIFY changed)
   Q_PROPERTY(QColor textFieldFill READ textFieldFill NOTIFY changed)
-  Q_PROPERTY(QVariantMap sizes READ sizes CONSTANT)
+  Q_PROPERTY(emberloom::ThemeSizes* sizes READ sizes CONSTANT)
+  Q_PROPERTY(emberloom::ThemeType* type READ type CONSTANT)
 
  public:
   static ThemeBridge* create(QQmlEngine*, QJSEngine*);
   explicit ThemeBridge(AppController& app, QObject* parent = nullptr);
 
   bool dark() const { return dark_; }
-  QVariantMap colors() const { return colors_; }
+  ThemeColors* colors() { return &colors_; }
   QColor page() const { return page_; }
   QColor card() const { return card_; }
-  QColor primary() const { return colors_.value(QStringLiteral("primary")).value<QColor>(); }
+  QColor primary() const { return colors_.primary(); }
   QColor textFieldFill() const { return textFieldFill_; }
-  QVariantMap sizes() const;
+  ThemeSizes* sizes() { return &sizes_; }
+  ThemeType* type() { return &type_; }
   // The colour with this opacity (0..1).
   Q_INVOKABLE QColor alpha(const QColor& color, double opacity) const;
 
@@ -49,7 +53,9 @@ class ThemeBridge final : public QObject {
   AppController& app_;
   bool dark_ = false;
   bool built_ = false;
-  QVariantMap colors_;
+  ThemeColors colors_;
+  ThemeSizes sizes_;
+  ThemeType type_;
   QColor page_;
   QColor card_;
   QColor textFieldFill_;

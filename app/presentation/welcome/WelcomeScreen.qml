@@ -35,7 +35,6 @@ Rectangle {
         Rectangle {
             id: fill
             height: parent.height
-            width: 0
             color: Theme.primary
             NumberAnimation on width { from: 0; to: 140; duration: 3000; running: true }
         }

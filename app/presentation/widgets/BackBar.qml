@@ -26,7 +26,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             text: bar.title
-            font.pixelSize: 20
+            font.pixelSize: Theme.type.titleLarge
             elide: Text.ElideRight
             color: Theme.c.onSurface
         }

@@ -20,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.count
         color: "white"
-        font.pixelSize: 11
+        font.pixelSize: Theme.type.labelSmall
         font.weight: Font.Bold
     }
 }

@@ -2,19 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import Emberloom
 
-// A filled stadium button in the primary colour with its label in the on-primary colour.
-// Drawn with plain rectangles, so it looks the same with every renderer.
+// A filled button in the primary colour with its label in the on-primary colour, with the
+// theme's height, corner radius and label style. Drawn with plain rectangles, so it looks the
+// same with every renderer.
 AbstractButton {
     id: button
 
-    implicitHeight: 40
+    implicitHeight: Theme.sizes.buttonHeight
     implicitWidth: Math.max(88, label.implicitWidth + 48)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
 
     background: Rectangle {
-        radius: height / 2
+        radius: Theme.sizes.buttonRadius
         color: button.enabled ? Theme.primary : Theme.alpha(Theme.c.onSurface, 0.12)
         border.width: button.visualFocus ? 2 : 0
         border.color: Theme.c.onSurface
@@ -28,8 +29,8 @@ AbstractButton {
     contentItem: Label {
         id: label
         text: button.text
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
+        font.pixelSize: Theme.sizes.buttonLabelSize
+        font.weight: Theme.sizes.buttonLabelWeight
         color: button.enabled ? Theme.c.onPrimary : Theme.alpha(Theme.c.onSurface, 0.38)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -11,7 +11,7 @@ TextField {
     rightPadding: Theme.sizes.fieldPadH
     topPadding: Theme.sizes.fieldPadV
     bottomPadding: Theme.sizes.fieldPadV
-    font.pixelSize: 15
+    font.pixelSize: Theme.type.bodyLarge
     selectByMouse: true
     Accessible.name: placeholderText
     color: Theme.c.onSurface
@@ -31,7 +31,7 @@ TextField {
         width: 22
         height: 22
         source: Pictures.assetUrl("assets/icons/search.svg")
-        sourceSize: Qt.size(44, 44)
+        sourceSize.width: 44; sourceSize.height: 44
         color: Theme.c.onSurfaceVariant
     }
 }

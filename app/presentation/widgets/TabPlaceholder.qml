@@ -8,7 +8,7 @@ Item {
     Label {
         id: label
         anchors.centerIn: parent
-        font.pixelSize: 22
+        font.pixelSize: Theme.type.headlineSmall
         color: Theme.c.onSurfaceVariant
     }
 }

@@ -25,7 +25,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             text: page.title
-            font.pixelSize: 24
+            font.pixelSize: Theme.type.headlineSmall
             color: Theme.c.onSurface
         }
     }
