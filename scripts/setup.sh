@@ -37,11 +37,22 @@ system_ready() {
   [ "$have" = "$system_wanted" ]
 }
 
+has_locale() {
+  locale -a 2>/dev/null | grep -qix "${locale_needed/UTF-8/utf8}"
+}
+
+add_locale() {
+  [ -f /etc/locale.gen ] || return 1
+  as_root sed -i "s/^# *$locale_needed UTF-8/$locale_needed UTF-8/" /etc/locale.gen &&
+    { grep -q "^$locale_needed UTF-8" /etc/locale.gen || echo "$locale_needed UTF-8" | as_root tee -a /etc/locale.gen >/dev/null; } &&
+    as_root locale-gen >/dev/null 2>&1
+}
+
 install_system() {
   local -A installed=()
   local name status missing=()
   while read -r name status; do
-    [ "$status" = installed ] && installed[$name]=1
+    if [ "$status" = installed ]; then installed[$name]=1; fi
   done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
   for name in "${packages[@]}"; do
     [ -n "${installed[$name]:-}" ] || missing+=("$name")
@@ -53,14 +64,9 @@ install_system() {
     as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
 
-  if ! locale -a 2>/dev/null | grep -qix "${locale_needed/UTF-8/utf8}"; then
-    if [ -f /etc/locale.gen ]; then
-      as_root sed -i "s/^# *$locale_needed UTF-8/$locale_needed UTF-8/" /etc/locale.gen
-      grep -q "^$locale_needed UTF-8" /etc/locale.gen || echo "$locale_needed UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
-      as_root locale-gen >/dev/null 2>&1 || true
-    fi
-    locale -a 2>/dev/null | grep -qix "${locale_needed/UTF-8/utf8}" ||
-      echo "Note: could not add the $locale_needed locale; the tests that need it will fail." >&2
+  if ! has_locale; then
+    add_locale || true
+    has_locale || echo "Note: could not add the $locale_needed locale; the tests that need it will fail." >&2
   fi
 
   mkdir -p "${system_stamp%/*}"
@@ -103,7 +109,7 @@ program_up_to_date() {
 if $program_only; then
   program_up_to_date && exit 0
   if [ -f build/data/app.so ]; then
-    echo "Building what changed in Emberloom…"
+    echo "Updating the build…"
   else
     echo "Building Emberloom (the first build takes about 3 minutes on 2 cores)…"
   fi
