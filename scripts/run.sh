@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds what is missing, then starts Emberloom.
+# Sets up and builds what is missing for the program (nothing when nothing changed), then
+# starts Emberloom.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
+[[ $0 == */* ]] && cd "${0%/*}"
+cd ..
+scripts/setup.sh --program
 exec build/emberloom "$@"
