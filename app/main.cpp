@@ -3,11 +3,12 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "data/preference_store.h"
+#include "platform/module_export.h"
 #include "shell/startup.h"
 
 Q_IMPORT_QML_PLUGIN(EmberloomPlugin)
 
-extern "C" __attribute__((visibility("default"))) int emberloom_main(int argc, char** argv, const char* dataDir) {
+EMBERLOOM_MODULE_EXPORT int emberloom_main(int argc, char** argv, const char* dataDir) {
   using namespace emberloom;
   return runEmberloom(argc, argv, dataDir, defaultDataFolder() / kStoreFileName);
 }

@@ -1,52 +1,14 @@
 #include "data/preference_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "core/json.h"
+#include "core/os/files.h"
 
 namespace emberloom {
 
-namespace {
-
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
-}  // namespace
-
-std::filesystem::path defaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-    return std::filesystem::path(xdg) / "Emberloom";
-  }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / ".local" / "share" / "Emberloom";
-}
+std::filesystem::path defaultDataFolder() { return os::userDataFolder(); }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
   std::ifstream in(file_, std::ios::binary);
@@ -132,29 +94,14 @@ void PreferenceStore::writerLoop() {
 }
 
 bool PreferenceStore::writeFile(const std::string& text) {
-  std::error_code ec;
-  const auto folder = file_.parent_path();
-  std::filesystem::create_directories(folder, ec);
-  ::chmod(folder.c_str(), 0700);
+  os::makePrivateFolder(file_.parent_path());
   if (brokenOnOpen_) {
     // Keep the unreadable file's bytes beside the store instead of writing over them.
     std::filesystem::path aside = file_;
     aside += ".broken";
-    if (::rename(file_.c_str(), aside.c_str()) == 0 || errno == ENOENT) brokenOnOpen_ = false;
+    if (os::moveAside(file_, aside)) brokenOnOpen_ = false;
   }
-  std::string tmpl = (folder / ("." + file_.filename().string() + ".XXXXXX")).string();
-  // mkstemp creates a new file (never an existing one or a link) readable by the owner only.
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
-  const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-  ::close(fd);
-  // The rename replaces the store's directory entry; it never writes through a link there.
-  if (!ok || ::rename(tmpl.c_str(), file_.c_str()) != 0) {
-    ::unlink(tmpl.c_str());
-    return false;
-  }
-  syncFolder(folder);
-  return true;
+  return os::replaceFileAtomically(file_, text);
 }
 
 }  // namespace emberloom

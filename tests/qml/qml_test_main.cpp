@@ -27,6 +27,7 @@
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
+#include "fake_desktop.h"
 #include "shell/presentation.h"
 #include "common/qt_text.h"
 
@@ -75,6 +76,7 @@ struct World {
   std::shared_ptr<const CatalogRepository> goodCatalog;
   std::shared_ptr<const CatalogRepository> brokenCatalog;
   std::unique_ptr<Container> container;
+  testing::FakeDesktop desktop;
   std::unique_ptr<Presentation> ui;
 
   World() {
@@ -93,7 +95,7 @@ struct World {
     repository->setWelcomeSeen();
     container->localeProvider().set(std::string("en"));
     // Icons, branding and recipe pictures come from the program's own asset folder.
-    ui = std::make_unique<Presentation>(*container, QStringLiteral(EMBERLOOM_SOURCE_DIR));
+    ui = std::make_unique<Presentation>(*container, QStringLiteral(EMBERLOOM_SOURCE_DIR), desktop.services());
   }
 
   ~World() {
@@ -219,6 +221,14 @@ class TestHarness final : public QObject {
     bool allAfter = true;
     for (const QString& path : paths) allAfter = allAfter && cache.contains(path, size);
     return {{QStringLiteral("anyDuringHold"), anyDuringHold}, {QStringLiteral("allAfter"), allAfter}};
+  }
+
+  // What the screens asked of the desktop.
+  Q_INVOKABLE QString clipboardText() const { return w_.desktop.clipboard->text(); }
+  Q_INVOKABLE QStringList openedUrls() const {
+    QStringList urls;
+    for (const QUrl& url : w_.desktop.urlOpener->opened) urls << url.toString();
+    return urls;
   }
 
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }

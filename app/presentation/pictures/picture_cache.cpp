@@ -9,10 +9,7 @@
 #include <QQmlEngine>
 #include <QThread>
 
-#include <pthread.h>
-#include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include "platform/thread_priority.h"
 
 namespace emberloom {
 
@@ -35,17 +32,11 @@ void yieldToTheInterface() {
   thread_local bool lowered = false;
   if (lowered || QThread::currentThread() == QCoreApplication::instance()->thread()) return;
   lowered = true;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+  os::lowerCurrentThreadPriority();
 }
 
 // Lets the thread that decodes ahead run only when nothing else wants the processor.
-void lowerThisThreadsPriority() {
-#ifdef SCHED_IDLE
-  sched_param param{};
-  param.sched_priority = 0;
-  pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
-#endif
-}
+void lowerThisThreadsPriority() { os::runCurrentThreadWhenIdle(); }
 
 }  // namespace
 

@@ -11,8 +11,10 @@ namespace {
 Presentation* g_current = nullptr;
 }
 
-Presentation::Presentation(Container& container, QString dataFolder)
+Presentation::Presentation(Container& container, QString dataFolder, DesktopServices desktop)
     : container_(container),
+      desktopServices_(std::move(desktop)),
+      desktop_(desktopServices_),
       messages_(container),
       pictures_(container, std::move(dataFolder)),
       nav_(nullptr),

@@ -10,6 +10,8 @@
 
 #include "language/messages_bridge.h"
 #include "pictures/picture_service.h"
+#include "platform/desktop_bridge.h"
+#include "platform/desktop_services.h"
 #include "shell/app_controller.h"
 #include "shell/navigator.h"
 #include "theme/theme_bridge.h"
@@ -22,8 +24,9 @@ class Container;
 
 class Presentation {
  public:
-  // Installs itself as the current presentation until it goes.
-  Presentation(Container& container, QString dataFolder);
+  // Installs itself as the current presentation until it goes. The desktop's services are
+  // the program's own or a test's fakes.
+  Presentation(Container& container, QString dataFolder, DesktopServices desktop);
   ~Presentation();
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;
@@ -37,6 +40,8 @@ class Presentation {
   Navigator& nav() { return nav_; }
   AppController& app() { return app_; }
   ThemeBridge& theme() { return theme_; }
+  DesktopBridge& desktop() { return desktop_; }
+  DesktopServices& desktopServices() { return desktopServices_; }
   const AppLocalizations& l10n() const { return messages_.l10n(); }
 
   // Adds what QML needs beyond the module's types: the picture and emoji providers.
@@ -44,6 +49,8 @@ class Presentation {
 
  private:
   Container& container_;
+  DesktopServices desktopServices_;
+  DesktopBridge desktop_;
   MessagesBridge messages_;
   PictureService pictures_;
   Navigator nav_;

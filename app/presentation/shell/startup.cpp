@@ -51,7 +51,7 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
   hook.phase("storeOpen");
 
   // 3. The root.
-  Presentation ui(container, data);
+  Presentation ui(container, data, DesktopServices::forThisDesktop());
   QQmlApplicationEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   ui.prepare(engine);

@@ -1,0 +1,32 @@
+#include "module_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace emberloom::host {
+
+std::string programFolder() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return ".";
+  path[n] = '\0';
+  const std::string full(path);
+  const auto slash = full.rfind('/');
+  return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
+}
+
+ModuleEntry loadModuleEntry(const std::string& modulePath, std::string& error) {
+  void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    const char* why = dlerror();
+    error = "cannot load " + modulePath + ": " + (why ? why : "unknown error");
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<ModuleEntry>(dlsym(module, "emberloom_main"));
+  if (entry == nullptr) error = modulePath + " has no entry point";
+  return entry;
+}
+
+}  // namespace emberloom::host
