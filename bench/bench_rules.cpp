@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/filtering.h"
+#include "domain/filtering.h"
 #include "core/quantity.h"
 #include "domain/models/recipe.h"
 

@@ -3,8 +3,9 @@
 #include <QTimer>
 
 #include "app_controller.h"
-#include "core/filtering.h"
+#include "domain/filtering.h"
 #include "core/l10n_helpers.h"
+#include "l10n/labels.h"
 #include "qt_text.h"
 
 namespace emberloom {

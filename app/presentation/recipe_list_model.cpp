@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app_controller.h"
-#include "core/l10n_helpers.h"
+#include "l10n/labels.h"
 #include "qt_text.h"
 
 namespace emberloom {
