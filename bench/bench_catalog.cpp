@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "application/container.h"
+#include "core/json.h"
 #include "data/catalog_repository.h"
 #include "data/user_data_repository.h"
 

@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/filtering.h"
 #include "core/quantity.h"
+#include "domain/filtering.h"
 #include "domain/models/recipe.h"
 
 namespace {

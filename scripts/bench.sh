@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (not part of the tests).
+# Builds and runs the benchmarks (not part of the tests) in their own build folder,
+# build-bench (the `bench` preset: the pure C++ layers and bench/, no Qt side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for b in build/bench/bench_*; do
+[ -f build-bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
+cmake --build --preset bench
+for b in build-bench/bench/bench_*; do
   [ -x "$b" ] && "$b" "$@"
 done

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace emberloom {
+#include "core/json_fwd.h"
 
-using Json = nlohmann::ordered_json;
+namespace emberloom {
 
 // A field of a record had the wrong JSON type, or a required field was missing.
 class FieldError : public std::runtime_error {

@@ -15,7 +15,6 @@
 #include <unicode/unistr.h>
 
 #include "core/clock.h"
-#include "l10n/app_localizations.h"
 
 namespace emberloom {
 
@@ -110,16 +109,6 @@ std::string languageCodeOf(std::string_view localeTag) {
   return code;
 }
 
-std::string resolveInterfaceLanguage(const std::optional<std::string>& chosen,
-                                     const std::vector<std::string>& deviceLocales) {
-  const std::string fallback = supportedLanguageCodes().front();
-  if (chosen) return isSupported(*chosen) ? languageCodeOf(*chosen) : fallback;
-  for (const std::string& tag : deviceLocales) {
-    if (isSupported(tag)) return languageCodeOf(tag);
-  }
-  return fallback;
-}
-
 std::string pluralCategory(std::string_view languageCode, std::int64_t count) {
   const std::string code = languageCodeOf(languageCode);
   PluralCache& cache = pluralCache();
@@ -177,37 +166,6 @@ std::string formatDate(int year, int month, int day, std::string_view skeleton, 
   icu::UnicodeString text;
   format->format(moment, text);
   return toUtf8(text);
-}
-
-std::string categoryLabel(const AppLocalizations& l10n, std::string_view categoryId) {
-  if (categoryId == "breakfast") return l10n.categoryBreakfast();
-  if (categoryId == "appetizers") return l10n.categoryAppetizers();
-  if (categoryId == "poultry") return l10n.categoryPoultry();
-  if (categoryId == "beef") return l10n.categoryBeef();
-  if (categoryId == "seafood") return l10n.categorySeafood();
-  if (categoryId == "vegetarian") return l10n.categoryVegetarian();
-  if (categoryId == "sides") return l10n.categorySides();
-  if (categoryId == "desserts") return l10n.categoryDesserts();
-  return std::string(categoryId);
-}
-
-std::string difficultyLabel(const AppLocalizations& l10n, std::string_view difficulty) {
-  icu::UnicodeString text =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(difficulty.data(), static_cast<int32_t>(difficulty.size())));
-  // The root locale: lower-casing "MEDIUM" must give "medium" whatever the user's language.
-  const std::string lower = toUtf8(text.toLower(icu::Locale::getRoot()));
-  if (lower == "medium") return l10n.difficultyMedium();
-  if (lower == "hard") return l10n.difficultyHard();
-  if (lower == "easy") return l10n.difficultyEasy();
-  return std::string(difficulty);
-}
-
-std::string mealSlotLabel(const AppLocalizations& l10n, std::string_view mealSlotId) {
-  if (mealSlotId == "breakfast") return l10n.mealBreakfast();
-  if (mealSlotId == "lunch") return l10n.mealLunch();
-  if (mealSlotId == "dinner") return l10n.mealDinner();
-  if (mealSlotId == "snack") return l10n.mealSnack();
-  return std::string(mealSlotId);
 }
 
 }  // namespace emberloom

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <future>
 
+#include "core/json.h"
 #include "core/log.h"
 
 namespace emberloom {

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/json.h"
+#include "core/json_fwd.h"
 #include "data/asset_reader.h"
 #include "domain/models/catalog.h"
 

@@ -175,4 +175,14 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(std::string_view locale
   throw UnsupportedLocaleError(std::string(localeTag));
 }
 
+std::string resolveInterfaceLanguage(const std::optional<std::string>& chosen,
+                                     const std::vector<std::string>& deviceLocales) {
+  const std::string fallback = supportedLanguageCodes().front();
+  if (chosen) return isSupported(*chosen) ? languageCodeOf(*chosen) : fallback;
+  for (const std::string& tag : deviceLocales) {
+    if (isSupported(tag)) return languageCodeOf(tag);
+  }
+  return fallback;
+}
+
 }  // namespace emberloom

@@ -241,4 +241,10 @@ bool isSupported(std::string_view localeTag);
 // for any other language.
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(std::string_view localeTag);
 
+// The interface language, one of "de", "en", "es", "fr", "it". A chosen language is matched
+// alone (one outside the five falls back to German); with none chosen the first device tag
+// whose language is one of the five wins, regions ignored; otherwise German.
+std::string resolveInterfaceLanguage(const std::optional<std::string>& chosen,
+                                     const std::vector<std::string>& deviceLocales);
+
 }  // namespace emberloom

@@ -158,13 +158,8 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures, int
   return sheet;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  Options opt;
-  const QStringList args = app.arguments();
+// Reads the command line into opt; false when it is not a valid one.
+bool parseOptions(const QStringList& args, Options& opt) {
   for (int i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     auto value = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
@@ -177,12 +172,73 @@ int main(int argc, char** argv) {
     else if (a == "--full-sheet") opt.fullSheet = value();
     else if (a == "--no-branding") opt.branding = false;
     else if (a == "--branding-only") opt.pictures = false;
-    else {
-      usage();
-      return 2;
+    else return false;
+  }
+  return !(opt.descriptions.isEmpty() || opt.out.isEmpty() || (opt.pictures && opt.recipes.isEmpty()));
+}
+
+// Draws and writes the picture of every recipe the options ask for, keeping them in
+// `rendered` when a contact sheet is wanted. Gives the number of failures.
+int drawRecipePictures(const Options& opt, const json& descriptions, QStringList& warnings,
+                       std::vector<std::pair<QString, QImage>>& rendered) {
+  // Category colours: those of the catalogue file when it has them, else these.
+  std::map<QString, QColor> colours{
+      {"breakfast", QColor("#F59E0B")}, {"appetizers", QColor("#EF4444")}, {"poultry", QColor("#D97706")},
+      {"beef", QColor("#B91C1C")},      {"seafood", QColor("#0EA5E9")},    {"vegetarian", QColor("#16A34A")},
+      {"sides", QColor("#84CC16")},     {"desserts", QColor("#EC4899")}};
+  int failures = 0;
+  std::vector<Recipe> recipes;
+  if (!readRecipes(opt.recipes, recipes, colours)) ++failures;
+  QDir().mkpath(opt.out + "/images");
+  for (const Recipe& r : recipes) {
+    if (!opt.only.isEmpty() && !opt.only.contains(r.slug) && !opt.only.contains(r.category)) continue;
+    const auto it = descriptions.find(r.slug.toStdString());
+    if (it == descriptions.end() || !it->is_object()) {
+      std::fprintf(stderr, "recipe_art: no description for %s; skipped\n", qPrintable(r.slug));
+      ++failures;
+      continue;
+    }
+    const QColor colour = colours.count(r.category) ? colours[r.category] : QColor(0xE8, 0x72, 0x0C);
+    const QImage picture = art::renderRecipe(*it, r.slug, colour, warnings);
+    int quality = 0;
+    qint64 bytes = 0;
+    const QString path = opt.out + "/images/" + r.slug + ".webp";
+    if (!writeWebp(picture, path, quality, bytes)) {
+      std::fprintf(stderr, "recipe_art: cannot write %s\n", qPrintable(path));
+      ++failures;
+      continue;
+    }
+    std::printf("%-60s q%-3d %6.1f KB\n", qPrintable(r.slug), quality, bytes / 1024.0);
+    if (bytes > kMaxPictureBytes) {
+      std::fprintf(stderr, "recipe_art: %s is still over 60 KB\n", qPrintable(path));
+      ++failures;
+    }
+    if (!opt.sheet.isEmpty() || !opt.headerSheet.isEmpty() || !opt.fullSheet.isEmpty()) {
+      rendered.emplace_back(r.slug, picture);
     }
   }
-  if (opt.descriptions.isEmpty() || opt.out.isEmpty() || (opt.pictures && opt.recipes.isEmpty())) {
+  return failures;
+}
+
+// Draws and writes the app icon and the welcome picture. Gives the number of failures.
+int drawBranding(const Options& opt, const json& descriptions, QStringList& warnings) {
+  int failures = 0;
+  QDir().mkpath(opt.out + "/branding");
+  const QString iconPath = opt.out + "/branding/app_icon_master_512.png";
+  const QString welcomePath = opt.out + "/branding/welcome_page.png";
+  if (!art::renderAppIcon(512).save(iconPath, "PNG")) ++failures;
+  if (!art::renderWelcome(descriptions, warnings).convertToFormat(QImage::Format_RGB32).save(welcomePath, "PNG")) ++failures;
+  std::printf("branding written to %s/branding\n", qPrintable(opt.out));
+  return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  Options opt;
+  if (!parseOptions(app.arguments(), opt)) {
     usage();
     return 2;
   }
@@ -192,55 +248,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Category colours: those of the catalogue file when it has them, else these.
-  std::map<QString, QColor> colours{
-      {"breakfast", QColor("#F59E0B")}, {"appetizers", QColor("#EF4444")}, {"poultry", QColor("#D97706")},
-      {"beef", QColor("#B91C1C")},      {"seafood", QColor("#0EA5E9")},    {"vegetarian", QColor("#16A34A")},
-      {"sides", QColor("#84CC16")},     {"desserts", QColor("#EC4899")}};
-
   int failures = 0;
   QStringList warnings;
   std::vector<std::pair<QString, QImage>> rendered;
-  if (opt.pictures) {
-    std::vector<Recipe> recipes;
-    if (!readRecipes(opt.recipes, recipes, colours)) ++failures;
-    QDir().mkpath(opt.out + "/images");
-    for (const Recipe& r : recipes) {
-      if (!opt.only.isEmpty() && !opt.only.contains(r.slug) && !opt.only.contains(r.category)) continue;
-      const auto it = descriptions->find(r.slug.toStdString());
-      if (it == descriptions->end() || !it->is_object()) {
-        std::fprintf(stderr, "recipe_art: no description for %s; skipped\n", qPrintable(r.slug));
-        ++failures;
-        continue;
-      }
-      const QColor colour = colours.count(r.category) ? colours[r.category] : QColor(0xE8, 0x72, 0x0C);
-      const QImage picture = art::renderRecipe(*it, r.slug, colour, warnings);
-      int quality = 0;
-      qint64 bytes = 0;
-      const QString path = opt.out + "/images/" + r.slug + ".webp";
-      if (!writeWebp(picture, path, quality, bytes)) {
-        std::fprintf(stderr, "recipe_art: cannot write %s\n", qPrintable(path));
-        ++failures;
-        continue;
-      }
-      std::printf("%-60s q%-3d %6.1f KB\n", qPrintable(r.slug), quality, bytes / 1024.0);
-      if (bytes > kMaxPictureBytes) {
-        std::fprintf(stderr, "recipe_art: %s is still over 60 KB\n", qPrintable(path));
-        ++failures;
-      }
-      if (!opt.sheet.isEmpty() || !opt.headerSheet.isEmpty() || !opt.fullSheet.isEmpty()) {
-        rendered.emplace_back(r.slug, picture);
-      }
-    }
-  }
-  if (opt.branding) {
-    QDir().mkpath(opt.out + "/branding");
-    const QString iconPath = opt.out + "/branding/app_icon_master_512.png";
-    const QString welcomePath = opt.out + "/branding/welcome_page.png";
-    if (!art::renderAppIcon(512).save(iconPath, "PNG")) ++failures;
-    if (!art::renderWelcome(*descriptions, warnings).convertToFormat(QImage::Format_RGB32).save(welcomePath, "PNG")) ++failures;
-    std::printf("branding written to %s/branding\n", qPrintable(opt.out));
-  }
+  if (opt.pictures) failures += drawRecipePictures(opt, *descriptions, warnings, rendered);
+  if (opt.branding) failures += drawBranding(opt, *descriptions, warnings);
   for (const QString& w : warnings) std::fprintf(stderr, "recipe_art: warning: %s\n", qPrintable(w));
   if (!opt.sheet.isEmpty()) contactSheet(rendered, 180, 250, 8).save(opt.sheet, "PNG");
   if (!opt.headerSheet.isEmpty()) contactSheet(rendered, 700, 140, 2).save(opt.headerSheet, "PNG");

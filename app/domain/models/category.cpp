@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "core/json.h"
+
 namespace emberloom {
 
 namespace {

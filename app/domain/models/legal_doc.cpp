@@ -1,5 +1,7 @@
 #include "domain/models/legal_doc.h"
 
+#include "core/json.h"
+
 namespace emberloom {
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/json.h"
+
 namespace emberloom {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "domain/models/user_data.h"
 
+#include "core/json.h"
+
 namespace emberloom {
 
 namespace {

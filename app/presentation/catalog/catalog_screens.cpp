@@ -3,10 +3,11 @@
 #include <QTimer>
 
 #include "application/container.h"
-#include "shell/presentation.h"
-#include "core/filtering.h"
-#include "core/l10n_helpers.h"
 #include "common/qt_text.h"
+#include "core/l10n_helpers.h"
+#include "domain/filtering.h"
+#include "l10n/labels.h"
+#include "shell/presentation.h"
 
 namespace emberloom {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "application/container.h"
-#include "shell/presentation.h"
-#include "core/l10n_helpers.h"
 #include "common/qt_text.h"
+#include "l10n/labels.h"
+#include "shell/presentation.h"
 
 namespace emberloom {
 

@@ -3,7 +3,6 @@
 #include <QJSEngine>
 
 #include "application/container.h"
-#include "core/l10n_helpers.h"
 #include "shell/presentation.h"
 
 namespace emberloom {

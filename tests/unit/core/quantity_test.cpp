@@ -10,6 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace emberloom {
+
+// Beside StepTimer's own namespace (not in this file's unnamed one), so that GoogleTest
+// finds it and a failing comparison prints the timers.
+std::ostream& operator<<(std::ostream& os, const StepTimer& t) {
+  return os << "{'" << t.label << "', " << t.seconds << "}";
+}
+
 namespace {
 
 // ---------------------------------------------------------------------------------------
@@ -181,9 +188,6 @@ struct TimerCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const TimerCase& c) { return os << "'" << c.step << "'"; }
-std::ostream& operator<<(std::ostream& os, const StepTimer& t) {
-  return os << "{'" << t.label << "', " << t.seconds << "}";
-}
 
 class ExtractTimersTest : public ::testing::TestWithParam<TimerCase> {};
 

@@ -1,6 +1,7 @@
 // The backup file: its exact form, the four refusals, and restoring record by record.
 #include <gtest/gtest.h>
 
+#include "core/json.h"
 #include "test_support.h"
 
 using namespace emberloom;

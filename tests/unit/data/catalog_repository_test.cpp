@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json.h"
 #include "core/log.h"
 #include "data/catalog_repository.h"
 

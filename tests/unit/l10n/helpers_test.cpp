@@ -9,36 +9,13 @@
 #include <string>
 #include <vector>
 
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-
 #include "application/container.h"
 #include "core/clock.h"
+#include "icu_defaults.h"
 #include "l10n/app_localizations.h"
 
 namespace emberloom {
 namespace {
-
-// Sets ICU's default locale (and optionally its default time zone) for one test and puts the
-// previous ones back, so a rule that wrongly follows the user's locale or zone shows up.
-class IcuDefaults {
- public:
-  explicit IcuDefaults(const char* locale, const char* zone = nullptr)
-      : locale_(icu::Locale::getDefault()), zone_(icu::TimeZone::createDefault()) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale(locale), status);
-    if (zone) icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(zone));
-  }
-  ~IcuDefaults() {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(locale_, status);
-    icu::TimeZone::adoptDefault(zone_.release());
-  }
-
- private:
-  icu::Locale locale_;
-  std::unique_ptr<icu::TimeZone> zone_;
-};
 
 // --- Interface language ------------------------------------------------------------------
 
@@ -156,70 +133,6 @@ TEST(Numbers, ArePlainAsciiDigitsWhateverTheLocale) {
     std::setlocale(LC_ALL, "C");
   }
   EXPECT_EQ(formatInteger(INT64_MIN), "-9223372036854775808");
-}
-
-// --- Labels ------------------------------------------------------------------------------
-
-struct LabelCase {
-  const char* language;
-  std::string (*label)(const AppLocalizations&, std::string_view);
-  const char* input;
-  const char* expected;
-};
-
-class LabelTest : public ::testing::TestWithParam<LabelCase> {};
-
-TEST_P(LabelTest, MapsIdentifiers) {
-  const LabelCase& c = GetParam();
-  EXPECT_EQ(c.label(*lookupAppLocalizations(c.language), c.input), c.expected) << c.input;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Categories, LabelTest,
-    ::testing::Values(LabelCase{"en", categoryLabel, "breakfast", "Breakfast & Brunch"},
-                      LabelCase{"en", categoryLabel, "appetizers", "Appetizers & Snacks"},
-                      LabelCase{"en", categoryLabel, "poultry", "Poultry Mains"},
-                      LabelCase{"en", categoryLabel, "beef", "Beef & Pork Mains"},
-                      LabelCase{"en", categoryLabel, "seafood", "Seafood & Fish"},
-                      LabelCase{"en", categoryLabel, "vegetarian", "Vegetarian & Veggie"},
-                      LabelCase{"en", categoryLabel, "sides", "Side Dishes & Veggies"},
-                      LabelCase{"en", categoryLabel, "desserts", "Desserts & Sweets"},
-                      LabelCase{"de", categoryLabel, "desserts", "Desserts & Süßes"},
-                      LabelCase{"en", categoryLabel, "brunch", "brunch"},
-                      LabelCase{"en", categoryLabel, "Breakfast", "Breakfast"},
-                      LabelCase{"en", categoryLabel, " beef", " beef"},
-                      LabelCase{"en", categoryLabel, "", ""}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Difficulties, LabelTest,
-    ::testing::Values(LabelCase{"en", difficultyLabel, "easy", "Easy"},
-                      LabelCase{"en", difficultyLabel, "Medium", "Medium"},
-                      LabelCase{"en", difficultyLabel, "HARD", "Hard"},
-                      LabelCase{"en", difficultyLabel, "MEDIUM", "Medium"},
-                      LabelCase{"de", difficultyLabel, "Easy", "Einfach"},
-                      LabelCase{"fr", difficultyLabel, "hard", "Difficile"},
-                      LabelCase{"en", difficultyLabel, "Expert", "Expert"},
-                      LabelCase{"en", difficultyLabel, "EXPERT", "EXPERT"},
-                      LabelCase{"en", difficultyLabel, "hard ", "hard "},
-                      LabelCase{"en", difficultyLabel, "\xff\xfe", "\xff\xfe"},
-                      LabelCase{"en", difficultyLabel, "", ""}));
-
-INSTANTIATE_TEST_SUITE_P(
-    MealSlots, LabelTest,
-    ::testing::Values(LabelCase{"en", mealSlotLabel, "breakfast", "Breakfast"},
-                      LabelCase{"en", mealSlotLabel, "lunch", "Lunch"},
-                      LabelCase{"en", mealSlotLabel, "dinner", "Dinner"},
-                      LabelCase{"en", mealSlotLabel, "snack", "Snack"},
-                      LabelCase{"it", mealSlotLabel, "lunch", "Pranzo"},
-                      LabelCase{"en", mealSlotLabel, "Lunch", "Lunch"},
-                      LabelCase{"en", mealSlotLabel, "brunch", "brunch"}));
-
-TEST(DifficultyLabel, LowerCasesTheSameWayUnderTurkish) {
-  // Turkish lower-cases I to dotless ı, which would turn MEDIUM into "medıum".
-  const IcuDefaults turkish("tr_TR");
-  const auto en = lookupAppLocalizations("en");
-  EXPECT_EQ(difficultyLabel(*en, "MEDIUM"), "Medium");
-  EXPECT_EQ(difficultyLabel(*en, "Medium"), "Medium");
 }
 
 // --- Dates -------------------------------------------------------------------------------

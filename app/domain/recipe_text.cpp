@@ -1,4 +1,4 @@
-#include "core/recipe_text.h"
+#include "domain/recipe_text.h"
 
 namespace emberloom {
 

@@ -1,4 +1,4 @@
-#include "core/filtering.h"
+#include "domain/filtering.h"
 
 #include <algorithm>
 #include <array>
