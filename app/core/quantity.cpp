@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include <unicode/uchar.h>
 
@@ -91,10 +92,44 @@ const SharedRegex& fahrenheit() {
   static const SharedRegex re("([0-9]+)" EMBERLOOM_WS "*°?" EMBERLOOM_WS "*F\\b");
   return re;
 }
+
+// A duration: digits, an optional second end after a dash, then a unit word. The last three
+// alternatives are the English words, which may also be the start of a longer word ("2 minced"
+// reads as 2 min). Before them come the German, Spanish, French and Italian words that the
+// English ones do not already cover in full, each only as a whole word, so that a label reads
+// "10 Minuten" rather than "10 Minute" and a short word such as "ore" or "Std" is never the
+// start of something else. A word that is not whole falls through to the English alternatives
+// and gives what it always gave.
 const SharedRegex& duration() {
-  static const SharedRegex re("([0-9]+)(?:[–\\-]([0-9]+))?" EMBERLOOM_WS "*(min(?:ute)?s?|second?s?|hour?s?)",
-                              UREGEX_CASE_INSENSITIVE);
+  static const SharedRegex re(
+      "([0-9]+)(?:[–\\-]([0-9]+))?" EMBERLOOM_WS
+      "*((?:stunden?|std|horas?|heures?|or[ae]"
+      "|sekunden?|sek|segundos?|secondes?|second[io]"
+      "|minuten|minut[oi]s?)(?!\\p{L})"
+      "|min(?:ute)?s?|second?s?|hour?s?)",
+      UREGEX_CASE_INSENSITIVE);
   return re;
+}
+
+// Seconds per unit, by the start of the lower-cased unit word; the first entry that fits
+// wins, and a word that fits none is a minute word.
+struct UnitStart {
+  std::u16string_view start;
+  int seconds;
+};
+constexpr std::array<UnitStart, 4> kUnitStarts{{
+    {u"h", 3600},   // hour, hou, hora, heure
+    {u"st", 3600},  // Stunde, Std
+    {u"or", 3600},  // ora, ore
+    {u"s", 1},      // second, secon, Sekunde, Sek, segundo, seconde, secondo
+}};
+
+int secondsPerUnit(icu::UnicodeString word) {
+  word.foldCase();
+  for (const auto& u : kUnitStarts) {
+    if (word.startsWith(u.start.data(), static_cast<int32_t>(u.start.size()))) return u.seconds;
+  }
+  return 60;
 }
 
 #undef EMBERLOOM_QTY_RUN
@@ -271,8 +306,7 @@ std::vector<StepTimer> extractTimers(std::string_view text) {
     if (!a || !b) continue;
     // The midpoint of a range, a half rounded up, without overflowing on long digit runs.
     const std::int64_t n = *a / 2 + *b / 2 + (*a % 2 + *b % 2 + 1) / 2;
-    const UChar32 unit = u_foldCase(m.group(3, status).char32At(0), U_FOLD_CASE_DEFAULT);
-    const std::int64_t perUnit = unit == 'h' ? 3600 : unit == 's' ? 1 : 60;
+    const std::int64_t perUnit = secondsPerUnit(m.group(3, status));
     if (n > INT_MAX / perUnit) continue;  // longer than any countdown can run
     const auto seconds = static_cast<int>(n * perUnit);
     if (seconds < 30) continue;

@@ -41,7 +41,9 @@ struct StepTimer {
 };
 
 // The timers of one step, in the order they appear. A range ("10–12 minutes") gives its
-// midpoint, rounded up on a half; durations under 30 seconds are left out.
+// midpoint, rounded up on a half; durations under 30 seconds are left out. The unit may be
+// written in English, German, Spanish, French or Italian ("10 Minuten", "2 horas", "1 heure",
+// "30 secondi").
 std::vector<StepTimer> extractTimers(std::string_view text);
 
 }  // namespace emberloom

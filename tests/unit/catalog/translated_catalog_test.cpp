@@ -1,6 +1,6 @@
 // The shipped recipe translations, each read through the program's own loader and compared
 // line by line with the English catalogue: every recipe translated, the same number of
-// lines, the same amounts, the same long timers and the same temperatures.
+// lines, the same amounts, the same timers and the same temperatures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,18 +40,17 @@ const std::pair<const char*, std::vector<std::string> Recipe::*> kListMembers[] 
     {"variations", &Recipe::variations},     {"commonMistakes", &Recipe::commonMistakes},
 };
 
-std::multiset<int> longTimers(const std::string& step) {
-  std::multiset<int> out;
-  for (const StepTimer& t : extractTimers(step)) {
-    if (t.seconds >= 60) out.insert(t.seconds);
-  }
+// The lengths of a step's timers, in the order the step names them.
+std::vector<int> timerSeconds(const std::string& step) {
+  std::vector<int> out;
+  for (const StepTimer& t : extractTimers(step)) out.push_back(t.seconds);
   return out;
 }
 
-std::string describe(const std::multiset<int>& seconds) {
-  std::string out = "{";
+std::string describeTimers(const std::vector<int>& seconds) {
+  std::string out = "[";
   for (int s : seconds) out += (out.size() > 1 ? ", " : "") + std::to_string(s) + " s";
-  return out + "}";
+  return out + "]";
 }
 
 std::string describe(const std::vector<int>& values) {
@@ -178,16 +177,19 @@ TEST_P(TranslatedCatalog, IngredientAmountsMatchEnglish) {
   EXPECT_TRUE(problems.empty()) << problems.report();
 }
 
-TEST_P(TranslatedCatalog, StepsOfferTheEnglishTimers) {
+// A translated step offers the timers of the English step: the same lengths in the same order,
+// so the chips under a step read alike in every language. The translation names its
+// durations in its own words and writes them in digits, as the English step does.
+TEST_P(TranslatedCatalog, StepsOfferTheEnglishTimersInTheEnglishOrder) {
   Problems problems;
   forEachPair([&](const Recipe& en, const Recipe& tr) {
     const std::size_t n = std::min(en.steps.size(), tr.steps.size());
     for (std::size_t i = 0; i < n; ++i) {
-      const auto english = longTimers(en.steps[i]);
-      const auto translated = longTimers(tr.steps[i]);
+      const auto english = timerSeconds(en.steps[i]);
+      const auto translated = timerSeconds(tr.steps[i]);
       if (english != translated) {
-        problems.add(en.id, "step " + std::to_string(i + 1) + " has timers " + describe(translated) +
-                                ", English " + describe(english) + " (English: " + en.steps[i] + ")",
+        problems.add(en.id, "step " + std::to_string(i + 1) + " has timers " + describeTimers(translated) +
+                                ", English " + describeTimers(english) + " (English: " + en.steps[i] + ")",
                      tr.steps[i]);
       }
     }

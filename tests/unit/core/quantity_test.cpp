@@ -215,6 +215,36 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"١٠ minutes", {}}, TimerCase{"99999999999999999999 hours then 2 min", {{"2 min", 120}}},
         TimerCase{"9999999 hours", {}}));
 
+// The translated catalogues write their durations in their own words: German, Spanish, French
+// and Italian. Those words count only as whole words; one that runs on into a longer word
+// reads as the English words always read it.
+INSTANTIATE_TEST_SUITE_P(
+    OtherLanguages, ExtractTimersTest,
+    ::testing::Values(
+        TimerCase{"30 Sekunden knistern lassen, dann 1 Minute braten",
+                  {{"30 Sekunden", 30}, {"1 Minute", 60}}},
+        TimerCase{"mindestens 1 Stunde oder bis zu 12 Stunden", {{"1 Stunde", 3600}, {"12 Stunden", 43200}}},
+        TimerCase{"10–12 Minuten garen", {{"10–12 Minuten", 660}}},
+        TimerCase{"45 Sek. ziehen lassen, 2 Std. kühlen, 5 Min. backen",
+                  {{"45 Sek", 45}, {"2 Std", 7200}, {"5 Min", 300}}},
+        TimerCase{"cocinar 30 segundos, luego 1 minuto y 10 minutos más", {{"30 segundos", 30}, {"1 minuto", 60},
+                                                                          {"10 minutos", 600}}},
+        TimerCase{"al menos 1 hora y hasta 8 horas", {{"1 hora", 3600}, {"8 horas", 28800}}},
+        TimerCase{"30–45 secondes, puis 1 heure, puis 12 heures", {{"30–45 secondes", 38}, {"1 heure", 3600},
+                                                                   {"12 heures", 43200}}},
+        TimerCase{"per 30 secondi, poi per 1 minuto e 8 minuti", {{"30 secondi", 30}, {"1 minuto", 60},
+                                                                  {"8 minuti", 480}}},
+        TimerCase{"almeno 1 ora o fino a 1-2 ore", {{"1 ora", 3600}, {"1-2 ore", 7200}}},
+        TimerCase{"2 STUNDEN", {{"2 STUNDEN", 7200}}},
+        // The 30-second floor holds in every language.
+        TimerCase{"20 Sekunden, 20 segundos, 20 secondes, 20 secondi", {}},
+        // These words are never the start of a longer one: no timer from herbs, glasses or timetables.
+        TimerCase{"3 oregano", {}}, TimerCase{"45 Sektgläser", {}}, TimerCase{"2 horarios", {}},
+        // A language's word that runs on falls back to the English reading, as before.
+        TimerCase{"10 Minutenweise", {{"10 Minute", 600}}},
+        // A bare "h" may be a clock time ("20 h", "1 h 30"); it stays unread, like "hr".
+        TimerCase{"pendant 2 h", {}}, TimerCase{"1 h 30", {}}));
+
 struct MinutesCase {
   int seconds;
   int minutes;
