@@ -1,0 +1,45 @@
+// What the bridge tests start from: a store in a fresh folder, the container over the small
+// test catalogue (loaded at once), and the presentation with fake desktop services.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+#include "application/container.h"
+#include "data/asset_reader.h"
+#include "data/catalog_repository.h"
+#include "data/preference_store.h"
+#include "data/user_data_repository.h"
+#include "fake_desktop.h"
+#include "shell/presentation.h"
+
+namespace emberloom::testing {
+
+struct PresentationWorld {
+  QTemporaryDir folder;
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(utcMicros(2025, 3, 14, 9, 30));
+  std::shared_ptr<PreferenceStore> store =
+      std::make_shared<PreferenceStore>(std::filesystem::path(folder.path().toStdString()) / kStoreFileName);
+  std::shared_ptr<UserDataRepository> repository = std::make_shared<UserDataRepository>(store, clock);
+  Container container{clock, std::make_shared<InlineExecutor>()};
+  FakeDesktop desktop;
+  std::unique_ptr<Presentation> ui;
+
+  PresentationWorld() {
+    container.overrideUserDataRepositoryProvider(repository);
+    container.overrideCatalogRepositoryProvider(
+        std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(EMBERLOOM_QML_FIXTURES)));
+    container.setDeviceLocales({"en-US"});
+    container.localeProvider().set(std::string("en"));
+    ui = std::make_unique<Presentation>(container, QStringLiteral(EMBERLOOM_SOURCE_DIR), desktop.services());
+    container.catalogProvider().state();  // loads at once on the inline executor
+  }
+  ~PresentationWorld() {
+    ui.reset();
+    store->flush();
+  }
+};
+
+}  // namespace emberloom::testing
