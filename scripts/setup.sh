@@ -18,6 +18,7 @@ packages=(
   qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qt-labs-platform qml6-module-qtqml
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core locales xvfb xauth libgl1-mesa-dri
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-xlib
 )
 # The locale tests run once under Turkish, whose case rules differ.
 locale_needed=tr_TR.UTF-8
