@@ -404,8 +404,13 @@ class Desktop:
             time.sleep(0.15)
 
     def focused(self):
-        """The object that last reported gaining the focus and still has it, else None."""
+        """The object that last reported gaining the focus and still has it; when none did
+        (the focus was already there before the listener started, or a key left it where it
+        was), the object the tree says is focused; else None."""
         for obj in reversed(self.focus_events[-8:]):
+            if "focused" in states(obj):
+                return obj
+        for obj in self.objects():
             if "focused" in states(obj):
                 return obj
         return None

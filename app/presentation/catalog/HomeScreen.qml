@@ -19,6 +19,7 @@ Item {
                 id: grid
                 objectName: "homeGrid"
                 recipes: screen.model.recipes
+                title: screen.model.headerText
                 tabRoute: "home"
                 header: Column {
                     Connections {
@@ -53,11 +54,11 @@ Item {
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
                             Accessible.name: Messages.tooltipSurpriseMe
+                            Accessible.onPressAction: clicked()
                             background: Rectangle {
                                 radius: width / 2
                                 color: Theme.c.secondaryContainer
-                                border.width: die.visualFocus ? 2 : 0
-                                border.color: Theme.primary
+                                FocusRing { shown: die.visualFocus; radius_: width / 2 }
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: width / 2
@@ -68,17 +69,35 @@ Item {
                             contentItem: Item {
                                 EmojiImage { anchors.centerIn: parent; emoji: "🎲"; size: 26 }
                             }
-                            ToolTip.visible: hovered || visualFocus
-                            ToolTip.delay: 500
-                            ToolTip.text: Messages.tooltipSurpriseMe
+                            // Below the die, so that it never covers the app bar's buttons.
+                            ToolTip {
+                                y: die.height + 4
+                                visible: die.hovered || die.visualFocus
+                                delay: 500
+                                text: Messages.tooltipSurpriseMe
+                            }
                             onClicked: {
                                 const id = screen.model.surprise()
                                 if (id !== "") Nav.push("/recipe/" + id)
                             }
                         }
                     }
+                    // One Tab stop (the chosen chip); the arrow keys move along the row and
+                    // keep the focused chip in view.
                     ListView {
+                        id: chipRow
                         objectName: "categoryChips"
+                        readonly property int selectedIndex: screen.model.selectedChip
+                        // After a choice the chips are made anew; the focus goes back to the
+                        // chosen one.
+                        property bool refocus: false
+                        property bool refocusShowsRing: false
+                        function focusChip(i, showRing) {
+                            const at = Math.max(0, Math.min(count - 1, i))
+                            positionViewAtIndex(at, ListView.Contain)
+                            const chip = itemAtIndex(at)
+                            if (chip) chip.forceActiveFocus(showRing ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                        }
                         width: parent.width
                         height: 40
                         orientation: ListView.Horizontal
@@ -86,14 +105,37 @@ Item {
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: screen.model.chips
+                        onModelChanged: if (refocus) refocusTimer.start()
+                        Timer {
+                            id: refocusTimer
+                            interval: 0
+                            onTriggered: {
+                                chipRow.refocus = false
+                                // Only while the focus is still in the row (the focused chip
+                                // went with the old chips): a click elsewhere meanwhile wins.
+                                if (chipRow.activeFocus) chipRow.focusChip(chipRow.selectedIndex, chipRow.refocusShowsRing)
+                            }
+                        }
                         delegate: CategoryChip {
                             required property var modelData
+                            required property int index
                             objectName: "chip_" + modelData.id
                             text: modelData.label
                             emoji: modelData.emoji
                             selected: modelData.selected
                             selectedColor: modelData.color
-                            onClicked: screen.model.activeCategory = modelData.id
+                            selectedTextColor: modelData.textColor
+                            focusPolicy: index === chipRow.selectedIndex ? Qt.StrongFocus : Qt.ClickFocus
+                            onActiveFocusChanged: if (activeFocus) chipRow.positionViewAtIndex(index, ListView.Contain)
+                            Keys.onLeftPressed: chipRow.focusChip(index - 1, true)
+                            Keys.onRightPressed: chipRow.focusChip(index + 1, true)
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            onClicked: {
+                                chipRow.refocus = activeFocus
+                                chipRow.refocusShowsRing = visualFocus
+                                screen.model.activeCategory = modelData.id
+                            }
                         }
                     }
                     Label {

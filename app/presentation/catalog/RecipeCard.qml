@@ -27,8 +27,15 @@ AbstractButton {
     containmentMask: background
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
+    // Read as the card shows it: the name, then category, time, temperature and the user's
+    // stars.
     Accessible.name: name
-    onClicked: Nav.push("/recipe/" + recipeId)
+    Accessible.description: pillText + ", " + timeLabel + ", " + tempText + (rating > 0 ? ", ★ " + rating : "")
+    onClicked: Nav.openRecipe(recipeId)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    // Qt 6.4's buttons do nothing for a screen reader's press action by themselves.
+    Accessible.onPressAction: clicked()
     Component.onCompleted: showPicture()
     onImageChanged: showPicture()
 
@@ -45,8 +52,9 @@ AbstractButton {
     background: Rectangle {
         radius: Theme.sizes.cardRadius
         color: Theme.card
-        border.width: card.visualFocus ? 2 : Theme.sizes.cardBorder
-        border.color: card.visualFocus ? Theme.primary : Theme.c.outlineVariant
+        border.width: Theme.sizes.cardBorder
+        border.color: Theme.c.outlineVariant
+        FocusRing { shown: card.visualFocus; radius_: Theme.sizes.cardRadius; outset: 2 }
     }
 
     contentItem: Item {
@@ -116,17 +124,16 @@ AbstractButton {
                 anchors.margins: 6
                 width: 36; height: 36
                 padding: 8
-                focusPolicy: Qt.StrongFocus
+                // Reached with the mouse, or with F on the focused card.
+                focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.Button
-                Accessible.name: card.favorite ? Messages.removeFromFavorites : Messages.saveToFavorites
-                ToolTip.visible: hovered || visualFocus
+                Accessible.name: (card.favorite ? Messages.removeFromFavorites : Messages.saveToFavorites) + ": " + card.name
+                ToolTip.visible: hovered
                 ToolTip.delay: 500
-                ToolTip.text: Accessible.name
+                ToolTip.text: card.favorite ? Messages.removeFromFavorites : Messages.saveToFavorites
                 background: Rectangle {
                     radius: width / 2
                     color: Theme.alpha("black", heart.pressed ? 0.55 : heart.hovered ? 0.48 : 0.38)
-                    border.width: heart.visualFocus ? 2 : 0
-                    border.color: "white"
                 }
                 contentItem: IconImage {
                     source: Pictures.assetUrl("assets/icons/favorite" + (card.favorite ? "-fill" : "") + ".svg")

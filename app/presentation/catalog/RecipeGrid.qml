@@ -5,12 +5,19 @@ import Emberloom
 // The recipe grid as the scrolling list of a screen: the screen's sections go in the
 // header, then the cards in as many columns as the width allows. Cards are built only as
 // they scroll into view.
+//
+// The cards are one Tab stop: Tab enters on the card last focused (or the first one in
+// view), the arrow keys, Home/End and PageUp/PageDown move between cards and scroll the grid,
+// Enter or Space opens the card, F saves it, and Tab leaves the grid. The grid keeps no
+// current item (a current card would take the focus from the search field in the header).
 GridView {
     id: grid
 
     property RecipeListModel recipes
     // The tab this grid belongs to: selecting the tab again scrolls the grid to its start.
     property string tabRoute: ""
+    // What the grid shows, in words ("All recipes", "3 matches").
+    property string title: ""
     readonly property real outerWidth: width
     readonly property real cardWidth: Sizing.cardWidth(outerWidth)
     readonly property real cardHeight: Sizing.cardHeight(outerWidth)
@@ -19,6 +26,29 @@ GridView {
     // The width inside the margins, and one spacing more so that the last column's cell
     // (card plus spacing) fits.
     readonly property real innerWidth: width - 2 * Sizing.gridMargin()
+    // The card that is the grid's Tab stop: the one the keyboard last moved to, else the
+    // first one in view.
+    property int keyIndex: -1
+    readonly property int firstIndexInView: {
+        const y = contentY + (headerItem ? Math.max(0, headerItem.y + headerItem.height - contentY) : 0)
+        const at = indexAt(leftMargin + 1, y + 1)
+        return at >= 0 ? at : (count > 0 ? 0 : -1)
+    }
+    readonly property int tabIndex: keyIndex >= 0 && keyIndex < count ? keyIndex : firstIndexInView
+
+    // Moves the keyboard focus to the card at this index (kept within the list) and scrolls
+    // it into view.
+    function focusCard(index) {
+        if (count === 0) return
+        const at = Math.max(0, Math.min(count - 1, index))
+        keyIndex = at
+        positionViewAtIndex(at, GridView.Contain)
+        const card = itemAtIndex(at)
+        if (card) card.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // How many cards one page up or down moves: the rows that fit in the view.
+    function pageStep() { return columns * Math.max(1, Math.floor(height / cellHeight)) }
+
     // Keeps the first row at the top while the header settles its height.
     function keepHeaderInView() {
         if (!moving && !dragging && contentY <= originY + 400) positionViewAtBeginning()
@@ -32,12 +62,15 @@ GridView {
     bottomMargin: Sizing.gridMargin()
     cacheBuffer: cardHeight
     boundsBehavior: Flickable.StopAtBounds
-    keyNavigationEnabled: true
+    clip: true
+    keyNavigationEnabled: false
     activeFocusOnTab: false
     reuseItems: true
     // No current card: a current item would take the keyboard focus from the search field.
     currentIndex: -1
-    ScrollBar.vertical: ScrollBar {}
+    // The arrow keys, PageUp and PageDown scroll through the cards; the bar is for the mouse.
+    // Screen readers name the bar after what it scrolls (the screen's header).
+    ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: grid.title }
 
     Connections {
         target: Nav
@@ -47,7 +80,23 @@ GridView {
     // The card is the delegate itself, so the model's roles go straight into its required
     // properties; the spacing between cards is inset space inside each cell.
     delegate: RecipeCard {
+        required property int index
         objectName: "recipeCard_" + recipeId
+        focusPolicy: index === grid.tabIndex ? Qt.StrongFocus : Qt.ClickFocus
+        onActiveFocusChanged: if (activeFocus) grid.keyIndex = index
+        Keys.onLeftPressed: grid.focusCard(index - 1)
+        Keys.onRightPressed: grid.focusCard(index + 1)
+        Keys.onUpPressed: grid.focusCard(index - grid.columns)
+        Keys.onDownPressed: grid.focusCard(index + grid.columns)
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Home) grid.focusCard(0)
+            else if (event.key === Qt.Key_End) grid.focusCard(grid.count - 1)
+            else if (event.key === Qt.Key_PageUp) grid.focusCard(index - grid.pageStep())
+            else if (event.key === Qt.Key_PageDown) grid.focusCard(index + grid.pageStep())
+            else if (event.key === Qt.Key_F && event.modifiers === Qt.NoModifier) favoriteToggled()
+            else return
+            event.accepted = true
+        }
         width: grid.cellWidth
         height: grid.cellHeight
         rightInset: grid.cellWidth - grid.cardWidth

@@ -22,6 +22,7 @@ Item {
                 id: grid
                 objectName: "recipeGrid"
                 recipes: screen.model.recipes
+                title: screen.model.headerText
                 tabRoute: "search"
                 header: Column {
                     Component.onCompleted: if (screen.active) Nav.focusSearch()

@@ -4,6 +4,7 @@
 
 #include "application/container.h"
 #include "common/qt_text.h"
+#include "core/theme.h"
 #include "core/l10n_helpers.h"
 #include "domain/filtering.h"
 #include "l10n/labels.h"
@@ -62,6 +63,8 @@ void CatalogScreenModel::rebuild() {
 // --- Home ---------------------------------------------------------------------------
 
 HomeScreenModel::HomeScreenModel(QObject* parent) : CatalogScreenModel(parent) {
+  // The chosen "All" chip takes its colours from the theme.
+  connect(&ui().app(), &AppController::themeChanged, this, [this] { rebuild(); });
   watchCell(container().homeQueryProvider());
   watchCell(container().activeCategoryProvider());
 }
@@ -97,19 +100,30 @@ void HomeScreenModel::describe(const Catalog& catalog, const std::vector<const R
   const QString header = narrowed ? qs(l.recipeCount(static_cast<std::int64_t>(shown.size()))) : qs(l.sectionAllRecipes());
   setTexts(header, shown.empty(), qs(l.emptyStateNoMatch()));
 
+  // The chosen "All" chip is near-black with white text; on the dark theme's near-black
+  // page that would not show, so there it takes the inverse surface and its text colour.
+  const bool dark = ui().app().dark();
+  const ThemeData theme = dark ? AppTheme::dark() : AppTheme::light();
+  const QColor allColor = dark ? argbColor(theme.colorScheme.inverseSurface) : QColor(0xFF1A1A1A);
+  const QColor allText = dark ? argbColor(theme.colorScheme.inverseOnSurface) : QColor(Qt::white);
   QVariantList chips;
+  int selected = 0;
   chips.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("all")},
                            {QStringLiteral("label"), qs(l.chipAll() + " · " + formatInteger(static_cast<std::int64_t>(catalog.recipes().size())))},
                            {QStringLiteral("emoji"), QString()},
-                           {QStringLiteral("color"), QColor(0xFF1A1A1A)},
+                           {QStringLiteral("color"), allColor},
+                           {QStringLiteral("textColor"), allText},
                            {QStringLiteral("selected"), active == "all"}});
   for (const RecipeCategory& c : catalog.categories()) {
+    if (active == c.id) selected = static_cast<int>(chips.size());
     chips.append(QVariantMap{{QStringLiteral("id"), qs(c.id)},
                              {QStringLiteral("label"), qs(categoryLabel(l, c.id) + " · " + formatInteger(c.count))},
                              {QStringLiteral("emoji"), qs(c.emoji)},
                              {QStringLiteral("color"), argbColor(c.color)},
+                             {QStringLiteral("textColor"), QColor(Qt::white)},
                              {QStringLiteral("selected"), active == c.id}});
   }
+  selectedChip_ = selected;
   if (chips != chips_) {
     chips_ = chips;
     emit chipsChanged();

@@ -69,12 +69,15 @@ class HomeScreenModel : public CatalogScreenModel {
   QML_ELEMENT
   Q_PROPERTY(QString activeCategory READ activeCategory WRITE setActiveCategory NOTIFY activeCategoryChanged)
   Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
+  // The index of the chosen chip in `chips`.
+  Q_PROPERTY(int selectedChip READ selectedChip NOTIFY chipsChanged)
 
  public:
   explicit HomeScreenModel(QObject* parent = nullptr);
   QString activeCategory() const;
   void setActiveCategory(const QString& id);
   QVariantList chips() const { return chips_; }
+  int selectedChip() const { return selectedChip_; }
   // The id of a random recipe among those shown, or "" when none is shown.
   Q_INVOKABLE QString surprise() const;
 
@@ -89,6 +92,7 @@ class HomeScreenModel : public CatalogScreenModel {
 
  private:
   QVariantList chips_;
+  int selectedChip_ = 0;
 };
 
 class SearchScreenModel : public CatalogScreenModel {

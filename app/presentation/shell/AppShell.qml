@@ -18,7 +18,8 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        ShellAppBar { objectName: "shellAppBar"; Layout.fillWidth: true }
+        // Above the tabs' content, whatever scrolls beneath it.
+        ShellAppBar { objectName: "shellAppBar"; Layout.fillWidth: true; z: 2 }
 
         RowLayout {
             Layout.fillWidth: true
@@ -40,6 +41,8 @@ Rectangle {
             StackLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // A scrolled grid draws and takes clicks only inside its own area.
+                clip: true
                 currentIndex: Nav.currentTab
 
                 HomeScreen { id: home; objectName: "homeScreen" }

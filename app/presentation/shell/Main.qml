@@ -22,9 +22,19 @@ ApplicationWindow {
 
     Behavior on color { ColorAnimation { duration: 200 } }
 
-    // Back from a page above the shell. While the welcome overlay shows it takes all input,
-    // the shortcuts included.
-    Shortcut { sequences: [StandardKey.Back, "Escape", "Alt+Left"]; enabled: App.welcomeSeen && Nav.depth > 0; onActivated: Nav.pop() }
+    // Back from a page above the shell: Alt+Left, Escape (when no popup takes it first) and
+    // the mouse's back button. Alt+Left is named once: the platform's Back key is the same
+    // sequence on X11, and a sequence named twice is ambiguous and never fires. While the
+    // welcome overlay shows it takes all input, the shortcuts included.
+    Shortcut { sequences: ["Escape", "Alt+Left"]; enabled: App.welcomeSeen && Nav.depth > 0; onActivated: Nav.pop() }
+    MouseArea {
+        objectName: "mouseBack"
+        anchors.fill: parent
+        z: 1000
+        acceptedButtons: Qt.BackButton
+        enabled: App.welcomeSeen && Nav.depth > 0
+        onClicked: Nav.pop()
+    }
     Shortcut { sequence: "Ctrl+1"; enabled: App.welcomeSeen; onActivated: Nav.go("/") }
     Shortcut { sequence: "Ctrl+2"; enabled: App.welcomeSeen; onActivated: Nav.go("/search") }
     Shortcut { sequence: "Ctrl+3"; enabled: App.welcomeSeen; onActivated: Nav.go("/planner") }
@@ -40,9 +50,21 @@ ApplicationWindow {
         id: shell
         objectName: "shellLoader"
         anchors.fill: parent
-        active: window.firstFrameShown
+        // The shell comes with the catalogue: its first frame shows the grid, not an empty
+        // search row that fills in later.
+        active: window.firstFrameShown && (App.catalogStatus !== App.Loading || item !== null)
+        focus: true
+        // Covered by a page, the shell leaves the screen (and the accessibility tree); its
+        // items stay, so Back returns the focus to where it was.
+        visible: Nav.depth === 0
         enabled: Nav.depth === 0
         sourceComponent: AppShell {}
+        // The home search field has the focus when the window opens: typing searches.
+        onLoaded: Nav.focusSearch()
+    }
+    Connections {
+        target: Nav
+        function onPagesChanged() { if (Nav.depth === 0) shell.forceActiveFocus() }
     }
     BusyIndicator {
         anchors.centerIn: parent
@@ -60,6 +82,9 @@ ApplicationWindow {
             anchors.fill: parent
             page: modelData
             z: 10 + index
+            // Only the top page shows; those under it leave the screen and the
+            // accessibility tree while covered.
+            visible: index === Nav.depth - 1
         }
     }
 

@@ -4,8 +4,9 @@ import QtQuick.Controls.impl
 import Emberloom
 
 // One destination of the rail or the bar: the icon in a pill that shows the selection, and
-// the label under it (or beside it on the extended rail).
-AbstractButton {
+// the label under it (or beside it on the extended rail). A tab button, so that screen
+// readers hear it as a tab and the current one as checked.
+TabButton {
     id: destination
 
     property int tabIndex: 0
@@ -17,9 +18,18 @@ AbstractButton {
 
     implicitHeight: extended ? 56 : 72
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.PageTab
+    text: label
     Accessible.name: label
-    onClicked: Nav.selectTab(tabIndex)
+    // Qt 6.4's buttons do nothing for a screen reader's press action by themselves.
+    Accessible.onPressAction: clicked()
+    checkable: true
+    autoExclusive: false
+    checked: selected
+    // A click must not leave the check in the control's hands: Nav says which tab is current.
+    onClicked: {
+        checked = Qt.binding(() => destination.selected)
+        Nav.selectTab(tabIndex)
+    }
 
     background: Item {}
 
@@ -33,8 +43,7 @@ AbstractButton {
             radius: 16
             color: destination.selected ? Theme.c.primaryContainer
                  : destination.hovered ? Theme.alpha(Theme.c.onSurface, 0.08) : "transparent"
-            border.width: destination.visualFocus ? 2 : 0
-            border.color: Theme.primary
+            FocusRing { shown: destination.visualFocus; radius_: 16 }
 
             IconImage {
                 id: glyph

@@ -7,7 +7,11 @@ Item {
 
     required property var page
 
+    // The page that opens takes the keyboard focus (its first control has it).
+    Component.onCompleted: pageLoader.forceActiveFocus()
+
     Loader {
+        id: pageLoader
         anchors.fill: parent
         focus: true
         sourceComponent: {

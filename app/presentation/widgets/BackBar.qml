@@ -18,6 +18,9 @@ Rectangle {
         anchors.rightMargin: 12
         spacing: 8
         IconButton {
+            objectName: "backButton"
+            // The page's first control: a page that opens puts the focus here.
+            focus: true
             iconName: "arrow_back"
             tip: Messages.tooltipBack
             tint: Theme.c.onSurface

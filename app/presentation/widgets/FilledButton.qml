@@ -13,6 +13,8 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Qt 6.4's buttons do nothing for a screen reader's press action by themselves.
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: Theme.sizes.buttonRadius
