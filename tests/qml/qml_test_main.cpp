@@ -141,6 +141,9 @@ class TestHarness final : public QObject {
     w_.ui->nav().switchTab(0, false);
   }
 
+  // A query typed on the home screen before the window opens (a new start with it).
+  Q_INVOKABLE void setHomeQuery(const QString& text) { w_.container->homeQueryProvider().set(utf8(text)); }
+
   Q_INVOKABLE void setLanguage(const QString& code) { w_.container->localeProvider().set(utf8(code)); }
 
   // Adds `count` shopping items and ticks off the first `checked` of them.

@@ -21,6 +21,7 @@ Item {
                 recipes: screen.model.recipes
                 title: screen.model.headerText
                 tabRoute: "home"
+                onLeaveBackward: chipRow.focusChip(chipRow.selectedIndex, true)
                 header: Column {
                     Connections {
                         target: Nav
@@ -55,6 +56,7 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.name: Messages.tooltipSurpriseMe
                             Accessible.onPressAction: clicked()
+                            Keys.onTabPressed: chipRow.focusChip(chipRow.selectedIndex, true)
                             background: Rectangle {
                                 radius: width / 2
                                 color: Theme.c.secondaryContainer
@@ -125,7 +127,11 @@ Item {
                             selected: modelData.selected
                             selectedColor: modelData.color
                             selectedTextColor: modelData.textColor
-                            focusPolicy: index === chipRow.selectedIndex ? Qt.StrongFocus : Qt.ClickFocus
+                            // The row is one Tab stop: the die hands Tab to the chosen chip, a chip
+                            // hands it on to the grid.
+                            focusPolicy: Qt.ClickFocus
+                            Keys.onTabPressed: (event) => { if (!grid.enter()) event.accepted = false }
+                            Keys.onBacktabPressed: die.forceActiveFocus(Qt.BacktabFocusReason)
                             onActiveFocusChanged: if (activeFocus) chipRow.positionViewAtIndex(index, ListView.Contain)
                             Keys.onLeftPressed: chipRow.focusChip(index - 1, true)
                             Keys.onRightPressed: chipRow.focusChip(index + 1, true)

@@ -6,8 +6,8 @@ import Emberloom
 // header, then the cards in as many columns as the width allows. Cards are built only as
 // they scroll into view.
 //
-// The cards are one Tab stop: Tab enters on the card last focused (or the first one in
-// view), the arrow keys, Home/End and PageUp/PageDown move between cards and scroll the grid,
+// The cards are one Tab stop: Tab from the header's last control enters on the card last
+// focused (or the first one in view), the arrow keys, Home/End and PageUp/PageDown move between cards and scroll the grid,
 // Enter or Space opens the card, F saves it, and Tab leaves the grid. The grid keeps no
 // current item (a current card would take the focus from the search field in the header).
 GridView {
@@ -46,12 +46,26 @@ GridView {
         const card = itemAtIndex(at)
         if (card) card.forceActiveFocus(Qt.TabFocusReason)
     }
+    // Tab from the header's last control: the focus goes to the grid's card. False when
+    // there is no card (Tab then goes on as usual).
+    function enter() {
+        if (count === 0) return false
+        focusCard(tabIndex)
+        return true
+    }
+    // Shift+Tab on a card: the screen puts the focus on its header's last control.
+    signal leaveBackward()
+
     // How many cards one page up or down moves: the rows that fit in the view.
     function pageStep() { return columns * Math.max(1, Math.floor(height / cellHeight)) }
 
     // Keeps the first row at the top while the header settles its height.
     function keepHeaderInView() {
-        if (!moving && !dragging && contentY <= originY + 400) positionViewAtBeginning()
+        if (moving || dragging || contentY > originY + 400) return
+        // With no card to go to, the beginning is the header's own top (its top padding
+        // included).
+        if (count > 0) positionViewAtBeginning()
+        else contentY = originY
     }
 
     leftMargin: Sizing.gridMargin()
@@ -82,7 +96,10 @@ GridView {
     delegate: RecipeCard {
         required property int index
         objectName: "recipeCard_" + recipeId
-        focusPolicy: index === grid.tabIndex ? Qt.StrongFocus : Qt.ClickFocus
+        // No card is a Tab stop of its own: the header's last control hands Tab to the grid
+        // (enter()), and Shift+Tab hands it back (leaveBackward).
+        focusPolicy: Qt.ClickFocus
+        Keys.onBacktabPressed: grid.leaveBackward()
         onActiveFocusChanged: if (activeFocus) grid.keyIndex = index
         Keys.onLeftPressed: grid.focusCard(index - 1)
         Keys.onRightPressed: grid.focusCard(index + 1)

@@ -24,6 +24,7 @@ Item {
                 recipes: screen.model.recipes
                 title: screen.model.headerText
                 tabRoute: "search"
+                onLeaveBackward: field.forceActiveFocus(Qt.BacktabFocusReason)
                 header: Column {
                     Component.onCompleted: if (screen.active) Nav.focusSearch()
                     Connections {
@@ -40,6 +41,8 @@ Item {
                         width: parent.width
                         placeholderText: Messages.searchHintSearch
                         onTextEdited: screen.model.query = text
+                        // Tab goes on to the results.
+                        Keys.onTabPressed: (event) => { if (!grid.enter()) event.accepted = false }
                             // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = screen.model.query
                     }

@@ -19,12 +19,11 @@ AbstractButton {
     background: Rectangle {
         radius: Theme.sizes.buttonRadius
         color: button.enabled ? Theme.primary : Theme.alpha(Theme.c.onSurface, 0.12)
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.c.onSurface
+        FocusRing { shown: button.visualFocus; radius_: Theme.sizes.buttonRadius }
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.c.onPrimary
+            color: label.color
             opacity: button.pressed ? 0.16 : button.hovered ? 0.08 : 0
         }
     }
@@ -33,7 +32,9 @@ AbstractButton {
         text: button.text
         font.pixelSize: Theme.sizes.buttonLabelSize
         font.weight: Theme.sizes.buttonLabelWeight
-        color: button.enabled ? Theme.c.onPrimary : Theme.alpha(Theme.c.onSurface, 0.38)
+        // The darkest tone of the brand's palette: on the brand orange it reads at 4.5:1 or
+        // more in both themes, where the on-primary white reaches only 3.1:1.
+        color: button.enabled ? Theme.c.onPrimaryFixed : Theme.alpha(Theme.c.onSurface, 0.38)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -7,6 +7,7 @@ import Emberloom
 // child of the control (it fills its parent, a little outside) and bind `shown`.
 Rectangle {
     id: ring
+    objectName: "focusRing"
 
     property bool shown: false
     property real radius_: 12
