@@ -73,6 +73,7 @@ struct Run {
   CardTally cards;
   double firstFrameMs = -1;
   double gridFilledMs = -1;
+  double firstPictureMs = -1;
   QElapsedTimer frameClock;
   std::vector<double> typingFrames;
   std::vector<double> typingWork;
@@ -108,10 +109,10 @@ void finish(const std::shared_ptr<Run>& run) {
   std::printf("\"typingFramesMs\": [");
   for (std::size_t i = 0; i < run->typingFrames.size(); ++i) std::printf("%s%.1f", i ? ", " : "", run->typingFrames[i]);
   std::printf("], ");
-  std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
+  std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"firstPictureMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
               "\"residentKb\": %ld}\n",
-              run->firstFrameMs, run->gridFilledMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
+              run->firstFrameMs, run->gridFilledMs, run->firstPictureMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
               run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
@@ -222,6 +223,21 @@ void MeasureRequest::start(QQuickWindow* window, Presentation& ui) const {
   auto run = std::make_shared<Run>();
   run->window = window;
   run->ui = &ui;
+  // The first frame that shows a recipe picture (not the category placeholder).
+  auto picture = std::make_shared<QMetaObject::Connection>();
+  *picture = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, picture] {
+    QQuickItem* grid = findByName(run->window->contentItem(), "homeGrid");
+    if (grid == nullptr) return;
+    const QQuickItem* content = grid->property("contentItem").value<QQuickItem*>();
+    for (QQuickItem* card : content->childItems()) {
+      QQuickItem* photo = findByName(card, "recipePhoto");
+      if (photo != nullptr && photo->property("status").toInt() == 1 /* Image.Ready */) {
+        run->firstPictureMs = msSinceStart();
+        QObject::disconnect(*picture);
+        return;
+      }
+    }
+  });
   auto first = std::make_shared<QMetaObject::Connection>();
   *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, first] {
     if (run->firstFrameMs < 0) run->firstFrameMs = msSinceStart();

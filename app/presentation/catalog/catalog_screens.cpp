@@ -24,6 +24,10 @@ CatalogScreenModel::CatalogScreenModel(QObject* parent)
   });
 }
 
+void CatalogScreenModel::componentComplete() {
+  if (!started_) rebuild();
+}
+
 Container& CatalogScreenModel::container() { return ui_.container(); }
 
 void CatalogScreenModel::watchCell(Watchable& cell) { watches_.emplace_back(cell, [this] { rebuild(); }); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -19,8 +20,9 @@ class Presentation;
 
 // Shared by both screens: watches the catalogue, the language and a query cell, and keeps
 // the recipe list up to date.
-class CatalogScreenModel : public QObject {
+class CatalogScreenModel : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
   Q_PROPERTY(emberloom::RecipeListModel* recipes READ recipes CONSTANT)
   Q_PROPERTY(QString headerText READ headerText NOTIFY shownChanged)
@@ -29,6 +31,11 @@ class CatalogScreenModel : public QObject {
 
  public:
   explicit CatalogScreenModel(QObject* parent = nullptr);
+
+  // Made from QML, the list is built as the screen is made, so the screen's first frame
+  // shows its cards.
+  void classBegin() override {}
+  void componentComplete() override;
 
   QString query() const;
   void setQuery(const QString& query);
