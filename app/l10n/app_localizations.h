@@ -46,6 +46,15 @@ namespace emberloom {
   X(categoryVegetarian)           \
   X(categorySides)                \
   X(categoryDesserts)             \
+  /* Categories where room is short (a card's pill): one word each, all eight distinct */ \
+  X(categoryBreakfastShort)       \
+  X(categoryAppetizersShort)      \
+  X(categoryPoultryShort)         \
+  X(categoryBeefShort)            \
+  X(categorySeafoodShort)         \
+  X(categoryVegetarianShort)      \
+  X(categorySidesShort)           \
+  X(categoryDessertsShort)        \
   /* Difficulty */                \
   X(difficultyEasy)               \
   X(difficultyMedium)             \
