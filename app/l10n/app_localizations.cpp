@@ -185,4 +185,43 @@ std::string resolveInterfaceLanguage(const std::optional<std::string>& chosen,
   return fallback;
 }
 
+namespace {
+
+// A POSIX locale name as a language tag: "fr_FR.UTF-8@euro" → "fr-FR". The C locale, by any
+// of its names, gives nothing.
+std::string languageTagOfLocaleName(std::string_view name) {
+  const std::string_view base = name.substr(0, name.find_first_of(".@"));
+  if (base.empty() || base == "C" || base == "POSIX") return {};
+  std::string tag(base);
+  std::replace(tag.begin(), tag.end(), '_', '-');
+  return tag;
+}
+
+}  // namespace
+
+std::vector<std::string> environmentLanguageTags(std::string_view language, std::string_view lcAll,
+                                                 std::string_view lcMessages, std::string_view lang) {
+  std::string_view messagesLocale;
+  for (const std::string_view value : {lcAll, lcMessages, lang}) {
+    if (!value.empty()) {
+      messagesLocale = value;
+      break;
+    }
+  }
+  const std::string localeTag = languageTagOfLocaleName(messagesLocale);
+  if (localeTag.empty()) return {};
+
+  std::vector<std::string> tags;
+  const auto add = [&tags](std::string tag) {
+    if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(std::move(tag));
+  };
+  while (!language.empty()) {
+    const std::size_t colon = language.find(':');
+    add(languageTagOfLocaleName(language.substr(0, colon)));
+    language = colon == std::string_view::npos ? std::string_view() : language.substr(colon + 1);
+  }
+  add(localeTag);
+  return tags;
+}
+
 }  // namespace emberloom

@@ -46,6 +46,15 @@ namespace emberloom {
   X(categoryVegetarian)           \
   X(categorySides)                \
   X(categoryDesserts)             \
+  /* Categories where room is short (a card's pill): one word each, all eight distinct */ \
+  X(categoryBreakfastShort)       \
+  X(categoryAppetizersShort)      \
+  X(categoryPoultryShort)         \
+  X(categoryBeefShort)            \
+  X(categorySeafoodShort)         \
+  X(categoryVegetarianShort)      \
+  X(categorySidesShort)           \
+  X(categoryDessertsShort)        \
   /* Difficulty */                \
   X(difficultyEasy)               \
   X(difficultyMedium)             \
@@ -246,5 +255,16 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(std::string_view locale
 // whose language is one of the five wins, regions ignored; otherwise German.
 std::string resolveInterfaceLanguage(const std::optional<std::string>& chosen,
                                      const std::vector<std::string>& deviceLocales);
+
+// The user's preferred languages as desktop programs read them from the environment, in
+// order, as language tags ("fr_FR.UTF-8" gives "fr-FR"): the entries of LANGUAGE (a list
+// separated by colons), then the messages locale, which is the first of LC_ALL, LC_MESSAGES
+// and LANG that is not empty. When that locale is C or POSIX (also "C.UTF-8"), or none of the
+// three is set, the user asked for untranslated texts and the list is empty: LANGUAGE is then
+// ignored, as gettext ignores it, and the interface falls back to German like any device
+// that offers none of the five languages. Entries that are C or POSIX are left out, and a
+// tag already listed is not listed again.
+std::vector<std::string> environmentLanguageTags(std::string_view language, std::string_view lcAll,
+                                                 std::string_view lcMessages, std::string_view lang);
 
 }  // namespace emberloom

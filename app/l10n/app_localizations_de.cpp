@@ -38,6 +38,15 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string categorySides() const override { return "Beilagen & Gemüse"; }
   std::string categoryDesserts() const override { return "Desserts & Süßes"; }
 
+  std::string categoryBreakfastShort() const override { return "Frühstück"; }
+  std::string categoryAppetizersShort() const override { return "Vorspeisen"; }
+  std::string categoryPoultryShort() const override { return "Geflügel"; }
+  std::string categoryBeefShort() const override { return "Fleisch"; }
+  std::string categorySeafoodShort() const override { return "Fisch"; }
+  std::string categoryVegetarianShort() const override { return "Vegetarisch"; }
+  std::string categorySidesShort() const override { return "Beilagen"; }
+  std::string categoryDessertsShort() const override { return "Desserts"; }
+
   std::string difficultyEasy() const override { return "Einfach"; }
   std::string difficultyMedium() const override { return "Mittel"; }
   std::string difficultyHard() const override { return "Schwer"; }

@@ -38,6 +38,15 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string categorySides() const override { return "Side Dishes & Veggies"; }
   std::string categoryDesserts() const override { return "Desserts & Sweets"; }
 
+  std::string categoryBreakfastShort() const override { return "Breakfast"; }
+  std::string categoryAppetizersShort() const override { return "Appetizers"; }
+  std::string categoryPoultryShort() const override { return "Poultry"; }
+  std::string categoryBeefShort() const override { return "Beef"; }
+  std::string categorySeafoodShort() const override { return "Seafood"; }
+  std::string categoryVegetarianShort() const override { return "Vegetarian"; }
+  std::string categorySidesShort() const override { return "Side"; }
+  std::string categoryDessertsShort() const override { return "Desserts"; }
+
   std::string difficultyEasy() const override { return "Easy"; }
   std::string difficultyMedium() const override { return "Medium"; }
   std::string difficultyHard() const override { return "Hard"; }

@@ -38,6 +38,15 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string categorySides() const override { return "Guarniciones y verduras"; }
   std::string categoryDesserts() const override { return "Postres y dulces"; }
 
+  std::string categoryBreakfastShort() const override { return "Desayuno"; }
+  std::string categoryAppetizersShort() const override { return "Aperitivos"; }
+  std::string categoryPoultryShort() const override { return "Aves"; }
+  std::string categoryBeefShort() const override { return "Carnes"; }
+  std::string categorySeafoodShort() const override { return "Pescado"; }
+  std::string categoryVegetarianShort() const override { return "Vegetariano"; }
+  std::string categorySidesShort() const override { return "Guarnición"; }
+  std::string categoryDessertsShort() const override { return "Postres"; }
+
   std::string difficultyEasy() const override { return "Fácil"; }
   std::string difficultyMedium() const override { return "Media"; }
   std::string difficultyHard() const override { return "Difícil"; }

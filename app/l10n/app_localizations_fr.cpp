@@ -19,7 +19,7 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string tooltipShoppingList() const override { return "Liste de courses"; }
 
   std::string chipAll() const override { return "Toutes"; }
-  std::string searchHintHome() const override { return "Rechercher une recette ou un ingrédient…"; }
+  std::string searchHintHome() const override { return "Recette ou ingrédient…"; }
   std::string searchHintSearch() const override { return "Rechercher par nom ou ingrédient…"; }
   std::string sectionAllRecipes() const override { return "Toutes les recettes"; }
   std::string searchResults() const override { return "Résultats de recherche"; }
@@ -38,6 +38,15 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string categoryVegetarian() const override { return "Végétarien"; }
   std::string categorySides() const override { return "Accompagnements & légumes"; }
   std::string categoryDesserts() const override { return "Desserts & douceurs"; }
+
+  std::string categoryBreakfastShort() const override { return "Petit-déj"; }
+  std::string categoryAppetizersShort() const override { return "Apéritifs"; }
+  std::string categoryPoultryShort() const override { return "Volailles"; }
+  std::string categoryBeefShort() const override { return "Viandes"; }
+  std::string categorySeafoodShort() const override { return "Poissons"; }
+  std::string categoryVegetarianShort() const override { return "Végétarien"; }
+  std::string categorySidesShort() const override { return "Garnitures"; }
+  std::string categoryDessertsShort() const override { return "Desserts"; }
 
   std::string difficultyEasy() const override { return "Facile"; }
   std::string difficultyMedium() const override { return "Moyen"; }

@@ -38,6 +38,15 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string categorySides() const override { return "Contorni e verdure"; }
   std::string categoryDesserts() const override { return "Dolci e dessert"; }
 
+  std::string categoryBreakfastShort() const override { return "Colazione"; }
+  std::string categoryAppetizersShort() const override { return "Antipasti"; }
+  std::string categoryPoultryShort() const override { return "Pollame"; }
+  std::string categoryBeefShort() const override { return "Carne"; }
+  std::string categorySeafoodShort() const override { return "Pesce"; }
+  std::string categoryVegetarianShort() const override { return "Vegetariano"; }
+  std::string categorySidesShort() const override { return "Contorni"; }
+  std::string categoryDessertsShort() const override { return "Dolci"; }
+
   std::string difficultyEasy() const override { return "Facile"; }
   std::string difficultyMedium() const override { return "Media"; }
   std::string difficultyHard() const override { return "Difficile"; }

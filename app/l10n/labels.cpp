@@ -20,6 +20,18 @@ std::string categoryLabel(const AppLocalizations& l10n, std::string_view categor
   return std::string(categoryId);
 }
 
+std::string categoryShortLabel(const AppLocalizations& l10n, std::string_view categoryId) {
+  if (categoryId == "breakfast") return l10n.categoryBreakfastShort();
+  if (categoryId == "appetizers") return l10n.categoryAppetizersShort();
+  if (categoryId == "poultry") return l10n.categoryPoultryShort();
+  if (categoryId == "beef") return l10n.categoryBeefShort();
+  if (categoryId == "seafood") return l10n.categorySeafoodShort();
+  if (categoryId == "vegetarian") return l10n.categoryVegetarianShort();
+  if (categoryId == "sides") return l10n.categorySidesShort();
+  if (categoryId == "desserts") return l10n.categoryDessertsShort();
+  return std::string(categoryId.substr(0, categoryId.find(' ')));
+}
+
 std::string difficultyLabel(const AppLocalizations& l10n, std::string_view difficulty) {
   icu::UnicodeString text = unicode::fromUtf8(difficulty);
   // The root locale: lower-casing "MEDIUM" must give "medium" whatever the user's language.

@@ -75,6 +75,8 @@ struct World {
   std::shared_ptr<HoldableExecutor> executor = std::make_shared<HoldableExecutor>();
   std::shared_ptr<const CatalogRepository> goodCatalog;
   std::shared_ptr<const CatalogRepository> brokenCatalog;
+  // The program's own catalogue: all eight categories and every translation.
+  std::shared_ptr<const CatalogRepository> programCatalog;
   std::unique_ptr<Container> container;
   testing::FakeDesktop desktop;
   std::unique_ptr<Presentation> ui;
@@ -86,6 +88,7 @@ struct World {
     // A recipe file that is not JSON: the load fails with a message that names the file.
     brokenCatalog = std::make_shared<const CatalogRepository>(std::make_shared<MemoryAssetReader>(
         std::map<std::string, std::string>{{kRecipesAsset, "{ not json"}}));
+    programCatalog = std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(EMBERLOOM_SOURCE_DIR));
     container = std::make_unique<Container>(clock, executor);
     container->overrideUserDataRepositoryProvider(repository);
     container->overrideCatalogRepositoryProvider(goodCatalog);
@@ -157,6 +160,12 @@ class TestHarness final : public QObject {
   // Switches to a catalogue whose recipe file is broken (or back) and loads it again.
   Q_INVOKABLE void useBrokenCatalog(bool broken) {
     w_.container->overrideCatalogRepositoryProvider(broken ? w_.brokenCatalog : w_.goodCatalog);
+    w_.container->catalogProvider().reload();
+  }
+
+  // Switches to the program's own catalogue and loads it; reset() returns to the test one.
+  Q_INVOKABLE void useProgramCatalog() {
+    w_.container->overrideCatalogRepositoryProvider(w_.programCatalog);
     w_.container->catalogProvider().reload();
   }
 

@@ -92,7 +92,8 @@ AbstractButton {
             Rectangle {
                 x: 10; y: 10
                 height: 24
-                width: Math.min(pill.implicitWidth + pillEmoji.width + 24, parent.width - 64)
+                // As wide as its label, up to a small gap before the heart.
+                width: Math.min(pill.implicitWidth + pillEmoji.width + 24, heart.x - x - 6)
                 radius: 12
                 color: card.pillColor
                 EmojiImage {

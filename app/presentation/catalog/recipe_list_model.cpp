@@ -60,10 +60,9 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case PillTextRole: {
       const auto cat = RecipeCategory::find(r->category);
       if (!cat) return qs(r->category);
-      // The first word of the category's label: "Breakfast & Brunch" shows as Breakfast.
-      std::string label = categoryLabel(ui_.l10n(), r->category);
-      if (auto space = label.find(' '); space != std::string::npos) label.resize(space);
-      return qs(label);
+      // One word that fits the pill and tells the categories apart: "Breakfast & Brunch"
+      // shows as Breakfast.
+      return qs(categoryShortLabel(ui_.l10n(), r->category));
     }
     case PillEmojiRole: {
       const auto cat = RecipeCategory::find(r->category);

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -15,6 +14,7 @@
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
+#include "platform/device_languages.h"
 #include "platform/qt_executor.h"
 #include "shell/presentation.h"
 
@@ -44,9 +44,7 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
   container.overrideUserDataRepositoryProvider(repository);
   container.overrideCatalogRepositoryProvider(
       std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(dataDir)));
-  std::vector<std::string> device;
-  for (const QString& tag : QLocale::system().uiLanguages()) device.push_back(tag.toStdString());
-  container.setDeviceLocales(std::move(device));
+  container.setDeviceLocales(os::preferredLanguageTags());
   hook.stateReady(container);
   hook.phase("storeOpen");
 

@@ -324,8 +324,9 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   for (const auto key : AppLocalizations::messageKeys()) ++seen[key];
   for (const auto key : AppLocalizations::parameterisedMessageKeys()) ++seen[key];
   for (const auto& [key, count] : seen) EXPECT_EQ(count, 1) << key;
-  // 139 texts of the screens, and the back button's tooltip and the error page's title.
-  EXPECT_EQ(seen.size(), 141u);
+  // 139 texts of the screens, the back button's tooltip, the error page's title and the
+  // eight short category labels of the cards.
+  EXPECT_EQ(seen.size(), 149u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------

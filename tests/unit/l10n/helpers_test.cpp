@@ -61,6 +61,54 @@ TEST(ResolveLanguage, InterfaceAndCatalogueLanguagesAreChosenSeparately) {
   EXPECT_EQ(catalogLanguageCode(std::nullopt, {"ja"}), "ja");
 }
 
+// --- The device's languages from the environment -------------------------------------
+
+struct EnvironmentCase {
+  const char* what;
+  const char* language;  // LANGUAGE
+  const char* lcAll;
+  const char* lcMessages;
+  const char* lang;
+  std::vector<std::string> tags;
+  const char* interface;  // the interface language when nothing is chosen
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.what; }
+
+class EnvironmentLanguagesTest : public ::testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(EnvironmentLanguagesTest, ReadsThePreferredLanguages) {
+  const EnvironmentCase& c = GetParam();
+  const auto tags = environmentLanguageTags(c.language, c.lcAll, c.lcMessages, c.lang);
+  EXPECT_EQ(tags, c.tags);
+  EXPECT_EQ(resolveInterfaceLanguage(std::nullopt, tags), c.interface);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnvironmentLanguagesTest,
+    ::testing::Values(
+        // No locale, or the C locale by any name: no preferred language, so German.
+        EnvironmentCase{"nothing set", "", "", "", "", {}, "de"},
+        EnvironmentCase{"LANG=C", "", "", "", "C", {}, "de"},
+        EnvironmentCase{"LANG=POSIX", "", "", "", "POSIX", {}, "de"},
+        EnvironmentCase{"LANG=C.UTF-8", "", "", "", "C.UTF-8", {}, "de"},
+        // As in gettext, LANGUAGE counts only under a real locale.
+        EnvironmentCase{"LANGUAGE without a locale", "fr:en", "", "", "", {}, "de"},
+        EnvironmentCase{"LANGUAGE under C.UTF-8", "fr", "", "", "C.UTF-8", {}, "de"},
+        EnvironmentCase{"LC_ALL=C overrides LANG", "fr", "C", "", "fr_FR.UTF-8", {}, "de"},
+        // The messages locale: LC_ALL, then LC_MESSAGES, then LANG.
+        EnvironmentCase{"LANG alone", "", "", "", "fr_FR.UTF-8", {"fr-FR"}, "fr"},
+        EnvironmentCase{"LC_ALL first", "", "it_IT.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", {"it-IT"}, "it"},
+        EnvironmentCase{"LC_MESSAGES before LANG", "", "", "es_ES.UTF-8", "de_DE.UTF-8", {"es-ES"}, "es"},
+        EnvironmentCase{"an unsupported locale", "", "", "", "ja_JP.UTF-8", {"ja-JP"}, "de"},
+        EnvironmentCase{"codeset and modifier dropped", "", "", "", "sr_RS.UTF-8@latin", {"sr-RS"}, "de"},
+        // LANGUAGE's entries come first, then the locale; C entries and repeats are left out.
+        EnvironmentCase{"LANGUAGE before the locale", "pt_BR:fr", "", "", "ja_JP.UTF-8", {"pt-BR", "fr", "ja-JP"}, "fr"},
+        EnvironmentCase{"LANGUAGE over LANG", "en_GB:de", "", "", "de_DE.UTF-8", {"en-GB", "de", "de-DE"}, "en"},
+        EnvironmentCase{"the locale after unsupported LANGUAGE", "pt:ja", "", "", "it_IT.UTF-8", {"pt", "ja", "it-IT"}, "it"},
+        EnvironmentCase{"empty and C entries", "fr::C:POSIX:", "", "", "en_US.UTF-8", {"fr", "en-US"}, "fr"},
+        EnvironmentCase{"repeats", "de_AT:de:de_AT", "", "", "de_AT.UTF-8", {"de-AT", "de"}, "de"}));
+
 TEST(LanguageCode, TakesTheLanguagePartInLowerCase) {
   EXPECT_EQ(languageCodeOf("de-AT"), "de");
   EXPECT_EQ(languageCodeOf("fr_CA.UTF-8"), "fr");

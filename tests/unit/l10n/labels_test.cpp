@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"en", categoryLabel, "Breakfast", "Breakfast"},
                       LabelCase{"en", categoryLabel, " beef", " beef"},
                       LabelCase{"en", categoryLabel, "", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortCategories, LabelTest,
+    ::testing::Values(LabelCase{"en", categoryShortLabel, "sides", "Side"},
+                      LabelCase{"fr", categoryShortLabel, "poultry", "Volailles"},
+                      LabelCase{"fr", categoryShortLabel, "beef", "Viandes"},
+                      LabelCase{"de", categoryShortLabel, "poultry", "Geflügel"},
+                      LabelCase{"it", categoryShortLabel, "beef", "Carne"},
+                      // Outside the table: the id's first word, as the first word of its label.
+                      LabelCase{"en", categoryShortLabel, "brunch", "brunch"},
+                      LabelCase{"de", categoryShortLabel, "Breakfast", "Breakfast"},
+                      LabelCase{"en", categoryShortLabel, "late night", "late"},
+                      LabelCase{"en", categoryShortLabel, "", ""}));
+
+constexpr const char* kCategoryIds[] = {"breakfast", "appetizers", "poultry", "beef",
+                                        "seafood",   "vegetarian", "sides",   "desserts"};
+
+TEST(CategoryShortLabel, IsTheFirstWordOfTheEnglishLabel) {
+  const auto en = lookupAppLocalizations("en");
+  for (const char* id : kCategoryIds) {
+    const std::string label = categoryLabel(*en, id);
+    EXPECT_EQ(categoryShortLabel(*en, id), label.substr(0, label.find(' '))) << id;
+  }
+}
+
+TEST(CategoryShortLabel, TellsTheEightCategoriesApartInEveryLanguage) {
+  for (const std::string& language : supportedLanguageCodes()) {
+    const auto l10n = lookupAppLocalizations(language);
+    std::set<std::string> seen;
+    for (const char* id : kCategoryIds) {
+      const std::string label = categoryShortLabel(*l10n, id);
+      EXPECT_FALSE(label.empty()) << language << " " << id;
+      EXPECT_TRUE(seen.insert(label).second) << language << ": " << id << " reads \"" << label << "\" like another category";
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Difficulties, LabelTest,

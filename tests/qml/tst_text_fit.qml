@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Emberloom
+
+// Every text of the home and search tabs fits, uncut, in all five languages at the narrow and
+// the wide window: the cards' category pills (over the program's own catalogue, so every
+// category shows), the search fields' hints, the navigation, the app bar and the headers.
+// Recipe names and the time and temperature line may be cut with an ellipsis; nothing else.
+AppTestCase {
+    name: "TextFit"
+
+    function test_texts_fit_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) {
+            for (const size of [[420, 800], [1280, 720]])
+                rows.push({ tag: language + " " + size[0] + "x" + size[1], language: language, width: size[0], height: size[1] })
+        }
+        return rows
+    }
+
+    // The texts under `root` shown in the window and cut short, as "objectName: text".
+    function cutTexts(root) {
+        const cut = []
+        const visit = (item, inCard) => {
+            if (!item.visible) return
+            const card = inCard || item.objectName.startsWith("recipeCard_")
+            const mayBeCut = card && item.objectName !== "categoryPill"
+            if (item.truncated === true && !mayBeCut && isVisibleInWindow(item))
+                cut.push((item.objectName || "text") + ": " + item.text)
+            for (let i = 0; i < item.children.length; ++i) visit(item.children[i], card)
+        }
+        visit(root, false)
+        return cut
+    }
+
+    function pillsUnder(root) {
+        const pills = []
+        const visit = (item) => {
+            if (item.objectName === "categoryPill" && isVisibleInWindow(item)) pills.push(item)
+            for (let i = 0; i < item.children.length; ++i) visit(item.children[i])
+        }
+        visit(root)
+        return pills
+    }
+
+    function headerFits(header) {
+        verify(header.implicitWidth <= header.parent.width,
+               "the header \"" + header.text + "\" is " + header.implicitWidth + " wide in " + header.parent.width)
+    }
+
+    function test_texts_fit(data) {
+        TestHarness.useProgramCatalog()
+        TestHarness.setLanguage(data.language)
+        openApp(data.width, data.height)
+        compare(Messages.language, data.language)
+        const home = homeScreen()
+        compare(home.model.recipes.count, 200)
+        // The hint is a text of the field's own; it is shown while the field is empty.
+        compare(named("homeSearchField", home).text, "")
+        compare(cutTexts(app.contentItem), [])
+        headerFits(named("homeHeader", home))
+
+        // Each category in turn: its cards' pills show the whole label, and no two
+        // categories read alike.
+        const labels = {}
+        const categories = home.model.chips.map(chip => chip.id).filter(id => id !== "all")
+        compare(categories.length, 8)
+        for (const id of categories) {
+            home.model.activeCategory = id
+            settle()
+            const pills = pillsUnder(named("homeGrid", home))
+            verify(pills.length > 0, "cards of " + id + " are shown")
+            for (const pill of pills) {
+                verify(!pill.truncated, id + "'s pill is cut: " + pill.text + " in " + pill.width)
+                verify(pill.text !== "", id + "'s pill has a label")
+            }
+            verify(!Object.values(labels).includes(pills[0].text),
+                   id + "'s pill reads " + pills[0].text + " like another category's")
+            labels[id] = pills[0].text
+            compare(cutTexts(app.contentItem), [])
+        }
+        if (data.language === "en") {
+            compare(labels, { breakfast: "Breakfast", appetizers: "Appetizers", poultry: "Poultry", beef: "Beef",
+                              seafood: "Seafood", vegetarian: "Vegetarian", sides: "Side", desserts: "Desserts" })
+        }
+
+        clickTab(1)
+        const search = searchScreen()
+        tryVerify(() => named("searchField", search).activeFocus, 2000, "the search field takes the focus")
+        compare(cutTexts(app.contentItem), [])
+        headerFits(named("searchHeader", search))
+    }
+}
