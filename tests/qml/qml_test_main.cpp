@@ -187,6 +187,10 @@ class TestHarness final : public QObject {
     return qs(reopened.get(std::string(kKeyPrefix) + utf8(name)).value_or("<missing>"));
   }
 
+  Q_INVOKABLE void setRating(const QString& recipeId, int stars) {
+    w_.container->ratingsProvider().rate(utf8(recipeId), stars);
+  }
+
   Q_INVOKABLE bool isFavorite(const QString& recipeId) {
     return w_.container->favoritesProvider().contains(utf8(recipeId));
   }

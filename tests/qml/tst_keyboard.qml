@@ -135,6 +135,18 @@ AppTestCase {
         tryVerify(() => c.activeFocus, 2000, "the focus is back on the card")
     }
 
+    function test_a_card_reads_as_it_shows() {
+        TestHarness.setRating("1", 4)
+        openApp(1100, 720)
+        const c = card("1")
+        compare(c.Accessible.name, c.name)
+        const facts = c.Accessible.description
+        for (const part of [c.pillText, c.timeLabel, c.tempText, "4"]) verify(facts.indexOf(part) >= 0, "the card's description names " + part)
+        const heart = named("favoriteButton", c)
+        verify(heart.Accessible.name.indexOf(c.name) >= 0, "the heart names its recipe")
+        verify(heart.Accessible.name.indexOf(Messages.saveToFavorites) === 0)
+    }
+
     function test_the_chip_row_is_one_stop_and_keeps_the_chosen_chip() {
         openApp(420, 800)
         const row = named("categoryChips", homeScreen())
