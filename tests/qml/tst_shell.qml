@@ -156,4 +156,22 @@ AppTestCase {
         compare(Nav.depth, 0)
         compare(Nav.currentTab, 0)
     }
+
+    function test_a_page_opened_above_another_leaves_it_as_it_was() {
+        openApp(1100, 720)
+        Nav.push("/settings")
+        settle()
+        const below = named("pageHost")
+        below.objectName = "firstPage"  // to find this very view again
+        Nav.push("/legal/terms")
+        settle()
+        compare(Nav.depth, 2)
+        verify(findChild(app.contentItem, "firstPage") === below, "the page under it was not made again")
+        verify(!below.visible, "a covered page leaves the screen")
+        keyClick(Qt.Key_Escape)
+        settle()
+        compare(Nav.depth, 1)
+        verify(findChild(app.contentItem, "firstPage") === below)
+        verify(below.visible)
+    }
 }

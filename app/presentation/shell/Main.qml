@@ -73,14 +73,14 @@ ApplicationWindow {
     }
 
     // Pages above the shell, each over the whole window.
+    // A page that opens adds a view and one that closes removes its own; the pages under it
+    // stay as they are.
     Repeater {
-        model: Nav.pages
+        model: Nav.stack
         delegate: PageHost {
             objectName: "pageHost"
-            required property var modelData
             required property int index
             anchors.fill: parent
-            page: modelData
             z: 10 + index
             // Only the top page shows; those under it leave the screen and the
             // accessibility tree while covered.

@@ -40,6 +40,7 @@ void Navigator::push(const QString& location) {
     return;
   }
   pages_.append(m);
+  stack_.push(m);
   emit pagesChanged();
 }
 
@@ -51,6 +52,7 @@ void Navigator::go(const QString& location) {
   }
   if (!pages_.isEmpty()) {
     pages_.clear();
+    stack_.clear();
     emit pagesChanged();
   }
   switchTab(m.value(QStringLiteral("tab")).toInt(), false);
@@ -59,6 +61,7 @@ void Navigator::go(const QString& location) {
 bool Navigator::pop() {
   if (pages_.isEmpty()) return false;
   pages_.removeLast();
+  stack_.pop();
   emit pagesChanged();
   return true;
 }

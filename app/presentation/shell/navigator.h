@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "shell/page_stack_model.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -23,6 +25,8 @@ class Navigator final : public QObject {
   Q_PROPERTY(QString currentTabRoute READ currentTabRoute NOTIFY currentTabChanged)
   Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
   Q_PROPERTY(int depth READ depth NOTIFY pagesChanged)
+  // The same pages as a list model, for the window's stack of page views.
+  Q_PROPERTY(emberloom::PageStackModel* stack READ stack CONSTANT)
 
  public:
   static Navigator* create(QQmlEngine*, QJSEngine*);
@@ -34,6 +38,7 @@ class Navigator final : public QObject {
   QString currentTabRoute() const;
   QVariantList pages() const { return pages_; }
   int depth() const { return static_cast<int>(pages_.size()); }
+  PageStackModel* stack() { return &stack_; }
 
   // What a location shows: {route, place ("tab", "above", "error"), tab, id, key, location}.
   Q_INVOKABLE QVariantMap match(const QString& location) const;
@@ -66,6 +71,7 @@ class Navigator final : public QObject {
  private:
   int currentTab_ = 0;
   QVariantList pages_;
+  PageStackModel stack_;
 };
 
 }  // namespace emberloom
