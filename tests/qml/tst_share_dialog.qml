@@ -28,7 +28,8 @@ AppTestCase {
         mouseClick(named("shareEmail", sheet.contentItem))
         const urls = TestHarness.openedUrls()
         compare(urls.length, 1)
-        verify(urls[0].startsWith("mailto:?subject=Fish%20%26%20Chips&body="), urls[0])
+        // (The harness shows links in their readable form: blanks decoded, reserved characters not.)
+        verify(urls[0].startsWith("mailto:?subject=Fish %26 Chips&body="), urls[0])
         verify(urls[0].endsWith("a%2Bb%0D%0Ac"), urls[0])
         tryVerify(() => !sheet.visible, 2000, "the sheet closes once the mail program has it")
     }

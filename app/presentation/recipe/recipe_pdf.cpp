@@ -39,7 +39,8 @@ QFont documentFont() {
   return font;
 }
 
-// Lays the recipe out as a text document measured in the writer's units.
+// Lays the recipe out as a text document; lengths are given in points and turned into the
+// layout's own units by `unit`.
 class RecipeDocument {
  public:
   RecipeDocument(QPaintDevice& device, double unitsPerPoint) : unit_(unitsPerPoint) {
@@ -163,7 +164,9 @@ QByteArray recipePdf(const Recipe& recipe, const std::vector<std::string>& ingre
   const QMarginsF margins(RecipePdfPage::margin, RecipePdfPage::margin, RecipePdfPage::margin, RecipePdfPage::margin);
   if (!writer.setPageLayout(QPageLayout(a4, QPageLayout::Portrait, margins, QPageLayout::Point))) return {};
 
-  const double unit = writer.resolution() / 72.0;  // writer units per point
+  // The text layout takes lengths (margins, indents, line heights, letter spacing) in pixels of
+  // a 96-dpi screen and scales them to the device itself.
+  const double unit = 96.0 / 72.0;  // layout pixels per point
   RecipeDocument doc(writer, unit);
   const QColor grey = QColor::fromRgbF(0.4, 0.4, 0.4);
   const auto heading = [&](const QString& title) {

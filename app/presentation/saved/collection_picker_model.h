@@ -15,7 +15,7 @@
 
 namespace emberloom {
 
-class CollectionPickerModel final : public QAbstractListModel {
+class CollectionPickerModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY recipeIdChanged)

@@ -23,8 +23,6 @@ Popup {
     padding: 24
     width: Math.min(contentWidth_ + leftPadding + rightPadding, parent ? parent.width - 32 : contentWidth_)
     Material.elevation: 0
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     onOpened: if (initialFocus) initialFocus.forceActiveFocus(Qt.PopupFocusReason)
 
@@ -38,6 +36,8 @@ Popup {
 
     contentItem: Column {
         spacing: 16
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
 
         Label {
             objectName: "dialogTitle"
