@@ -48,8 +48,11 @@ PlainDialog {
         keyNavigationEnabled: true
         activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
-        Keys.onSpacePressed: if (currentItem) currentItem.toggle()
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        Keys.onSpacePressed: {
+            const row = currentItem as CollectionPickerRow
+            if (row) row.toggle()
+        }
         delegate: CollectionPickerRow {
             width: list.width
             keyboardCurrent: list.activeFocus && ListView.isCurrentItem
@@ -78,6 +81,8 @@ PlainDialog {
             id: addButton
             objectName: "collectionAdd"
             anchors.verticalCenter: nameField.verticalCenter
+            // Narrower than a standalone button, so the field keeps room for its hint.
+            implicitWidth: Math.max(64, contentItem.implicitWidth + 32)
             text: Messages.actionAdd
             onClicked: picker.addTyped()
         }
