@@ -141,7 +141,8 @@ void checkLongDocument(const Recipe& recipe) {
     EXPECT_EQ(lines.contains(kClosing), page == pages) << "page " << page;
     if (page > 1) EXPECT_NE(lines.first(), all.first()) << "page " << page << " repeats the title";
   }
-  // Every step is there, in order, each beginning a line with its number.
+  // Every step is there, in order, each beginning a line with its number (indexOf matches
+  // whole lines).
   qsizetype from = 0;
   for (std::size_t i = 0; i < recipe.steps.size(); ++i) {
     const auto at = all.indexOf(QRegularExpression(QStringLiteral("%1\\. .*").arg(i + 1)), from);

@@ -88,6 +88,7 @@ void RecipeActions::saveAsPdf(const QString& id, int servings) {
   }
   std::shared_ptr<const Catalog> keep;
   const Recipe* recipe = findRecipe(id, keep);
+  if (recipe == nullptr) return;
   Presentation& ui = Presentation::current();
   ui.desktop().saveFile(qs(ui.l10n().saveAsPdf()), withoutEmoji(qs(recipe->name)) + QStringLiteral(".pdf"),
                         QStringLiteral("PDF (*.pdf)"), pdf);
