@@ -74,6 +74,12 @@ namespace emberloom {
   X(printRecipe)                  \
   X(printError)                   \
   X(share)                        \
+  X(shareCopy)                    \
+  X(shareEmail)                   \
+  X(shareSaveText)                \
+  X(saveAsPdf)                    \
+  X(copiedToClipboard)            \
+  X(fileSaveError)                \
   X(addAllToList)                 \
   X(tapIngredientHint)            \
   X(addedToList)                  \

@@ -65,6 +65,12 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string printRecipe() const override { return "Drucken"; }
   std::string printError() const override { return "Der Druckdialog konnte nicht geöffnet werden"; }
   std::string share() const override { return "Teilen"; }
+  std::string shareCopy() const override { return "Kopieren"; }
+  std::string shareEmail() const override { return "E-Mail"; }
+  std::string shareSaveText() const override { return "Als Textdatei speichern…"; }
+  std::string saveAsPdf() const override { return "Als PDF speichern…"; }
+  std::string copiedToClipboard() const override { return "Kopiert"; }
+  std::string fileSaveError() const override { return "Die Datei konnte nicht gespeichert werden"; }
   std::string addAllToList() const override { return "Alle auf die Liste"; }
   std::string tapIngredientHint() const override { return "Tippe auf eine Zutat, um sie auf deine Liste zu setzen"; }
   std::string addedToList() const override { return "Zur Liste hinzugefügt"; }

@@ -65,6 +65,12 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string printRecipe() const override { return "Print"; }
   std::string printError() const override { return "Couldn't open the print dialog"; }
   std::string share() const override { return "Share"; }
+  std::string shareCopy() const override { return "Copy"; }
+  std::string shareEmail() const override { return "E-mail"; }
+  std::string shareSaveText() const override { return "Save as text file…"; }
+  std::string saveAsPdf() const override { return "Save as PDF…"; }
+  std::string copiedToClipboard() const override { return "Copied"; }
+  std::string fileSaveError() const override { return "Couldn't save the file"; }
   std::string addAllToList() const override { return "Add all to list"; }
   std::string tapIngredientHint() const override { return "Tap an ingredient to add it to your list"; }
   std::string addedToList() const override { return "Added to list"; }

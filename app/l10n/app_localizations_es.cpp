@@ -65,6 +65,12 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string printRecipe() const override { return "Imprimir"; }
   std::string printError() const override { return "No se pudo abrir el diálogo de impresión"; }
   std::string share() const override { return "Compartir"; }
+  std::string shareCopy() const override { return "Copiar"; }
+  std::string shareEmail() const override { return "Correo"; }
+  std::string shareSaveText() const override { return "Guardar como archivo de texto…"; }
+  std::string saveAsPdf() const override { return "Guardar como PDF…"; }
+  std::string copiedToClipboard() const override { return "Copiado"; }
+  std::string fileSaveError() const override { return "No se pudo guardar el archivo"; }
   std::string addAllToList() const override { return "Añadir todo a la lista"; }
   std::string tapIngredientHint() const override { return "Toca un ingrediente para añadirlo a tu lista"; }
   std::string addedToList() const override { return "Añadido a la lista"; }

@@ -66,6 +66,12 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string printRecipe() const override { return "Imprimer"; }
   std::string printError() const override { return "Impossible d’ouvrir la fenêtre d’impression"; }
   std::string share() const override { return "Partager"; }
+  std::string shareCopy() const override { return "Copier"; }
+  std::string shareEmail() const override { return "E-mail"; }
+  std::string shareSaveText() const override { return "Enregistrer en fichier texte…"; }
+  std::string saveAsPdf() const override { return "Enregistrer en PDF…"; }
+  std::string copiedToClipboard() const override { return "Copié"; }
+  std::string fileSaveError() const override { return "Impossible d’enregistrer le fichier"; }
   std::string addAllToList() const override { return "Tout ajouter à la liste"; }
   std::string tapIngredientHint() const override { return "Touchez un ingrédient pour l’ajouter à votre liste"; }
   std::string addedToList() const override { return "Ajouté à la liste"; }

@@ -65,6 +65,12 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string printRecipe() const override { return "Stampa"; }
   std::string printError() const override { return "Impossibile aprire la finestra di stampa"; }
   std::string share() const override { return "Condividi"; }
+  std::string shareCopy() const override { return "Copia"; }
+  std::string shareEmail() const override { return "E-mail"; }
+  std::string shareSaveText() const override { return "Salva come file di testo…"; }
+  std::string saveAsPdf() const override { return "Salva come PDF…"; }
+  std::string copiedToClipboard() const override { return "Copiato"; }
+  std::string fileSaveError() const override { return "Impossibile salvare il file"; }
   std::string addAllToList() const override { return "Aggiungi tutto alla lista"; }
   std::string tapIngredientHint() const override { return "Tocca un ingrediente per aggiungerlo alla lista"; }
   std::string addedToList() const override { return "Aggiunto alla lista"; }

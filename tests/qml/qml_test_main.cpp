@@ -2,6 +2,7 @@
 // preference store in a fresh folder, the user-data repository, the state container with a
 // catalogue and the two bridge singletons — and hands the QML tests a small harness that
 // resets that state between tests and sets up the cases the screens must handle.
+#include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QQmlContext>
@@ -134,6 +135,9 @@ class TestHarness final : public QObject {
     c.favoritesProvider().invalidate();
     w_.repository->setRatings({});
     c.ratingsProvider().invalidate();
+    w_.repository->setCollections({});
+    c.collectionsProvider().invalidate();
+    w_.desktop.fileDialogs->answer.clear();
     c.shoppingListProvider().clear();
     c.homeQueryProvider().set("");
     c.activeCategoryProvider().set("all");
@@ -247,10 +251,31 @@ class TestHarness final : public QObject {
     return urls;
   }
 
+  // The collections as the cell holds them: [{id, name, recipeIds}].
+  Q_INVOKABLE QVariantList collections() {
+    QVariantList list;
+    for (const RecipeCollection& c : w_.container->collectionsProvider().state()) {
+      QStringList ids;
+      for (const std::string& id : c.recipeIds) ids << qs(id);
+      list << QVariantMap{{QStringLiteral("id"), qs(c.id)}, {QStringLiteral("name"), qs(c.name)}, {QStringLiteral("recipeIds"), ids}};
+    }
+    return list;
+  }
+  Q_INVOKABLE void createCollection(const QString& name) { w_.container->collectionsProvider().create(utf8(name)); }
+  // A path in the test's own temporary folder, and a file's text (UTF-8), for saved files.
+  Q_INVOKABLE QString temporaryFile(const QString& name) { return files_.filePath(name); }
+  Q_INVOKABLE QString readFile(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<unreadable>");
+  }
+  // What the next file dialog answers (empty: the user cancels).
+  Q_INVOKABLE void answerFileDialogs(const QString& path) { w_.desktop.fileDialogs->answer = path; }
+
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }
 
  private:
   World& w_;
+  QTemporaryDir files_;
 };
 
 class Setup final : public QObject {

@@ -2,6 +2,7 @@
 // services the presentation was given.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -27,6 +28,24 @@ class DesktopBridge final : public QObject {
   Q_INVOKABLE void copyText(const QString& text);
   // Opens an https: or mailto: link; false when it could not be opened.
   Q_INVOKABLE bool openUrl(const QUrl& url);
+  // Opens the mail program with a new message of this subject and text; false when nothing
+  // could open it.
+  Q_INVOKABLE bool emailText(const QString& subject, const QString& text);
+  // Asks where to save the text (the subject is the suggested name) and writes it there in
+  // UTF-8; `fileSaved` or `fileSaveFailed` tells the outcome, nothing when the user cancelled.
+  Q_INVOKABLE void saveTextFile(const QString& subject, const QString& text);
+
+  // Asks to save `bytes` as a file of this type ("PDF (*.pdf)"); the same signals report.
+  void saveFile(const QString& title, const QString& suggestedName, const QString& nameFilter, const QByteArray& bytes);
+
+  // Shows the program's own share sheet (the desktop has none): the program's share
+  // service calls this, Main.qml opens the dialog on `shareSheetRequested`.
+  void showShareSheet(const QString& subject, const QString& text) { emit shareSheetRequested(subject, text); }
+
+ signals:
+  void shareSheetRequested(const QString& subject, const QString& text);
+  void fileSaved(const QString& path);
+  void fileSaveFailed();
 
  private:
   DesktopServices& services_;

@@ -1,12 +1,22 @@
-// The desktop's own services through Qt. Those whose screens have not come yet (file
-// dialogs, print, share, keep-awake, alert sound, window attention) are placeholders that
-// do nothing and report that nothing happened.
+// The desktop's own services through Qt. Those whose screens have not come yet
+// (keep-awake, alert sound, window attention) are placeholders that do nothing and report
+// that nothing happened.
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 
+#include "core/log.h"
 #include "platform/desktop_services.h"
+#include "shell/presentation.h"
 
 namespace emberloom {
 
@@ -28,25 +38,118 @@ class QtUrlOpener final : public UrlOpener {
   }
 };
 
-class NoFileDialogs final : public FileDialogs {
+// The application object is a QApplication in the program (dialogs are widgets); anywhere
+// else no dialog can be shown.
+bool widgetsAvailable() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Qt's file dialogs (the desktop's own where the platform theme provides one), opened
+// without blocking: the window keeps drawing, `done` comes when the user closes the dialog.
+class QtFileDialogs final : public FileDialogs {
  public:
-  void chooseFileToOpen(const QString&, const QStringList&, Done done) override { cancelLater(std::move(done)); }
-  void chooseFileToSave(const QString&, const QString&, const QStringList&, Done done) override { cancelLater(std::move(done)); }
+  void chooseFileToOpen(const QString& title, const QStringList& nameFilters, Done done) override {
+    show(title, QString(), nameFilters, QFileDialog::AcceptOpen, std::move(done));
+  }
+  void chooseFileToSave(const QString& title, const QString& suggestedName, const QStringList& nameFilters,
+                        Done done) override {
+    show(title, suggestedName, nameFilters, QFileDialog::AcceptSave, std::move(done));
+  }
 
  private:
-  static void cancelLater(Done done) {
-    QTimer::singleShot(0, qApp, [done = std::move(done)] { done(QString()); });
+  static void show(const QString& title, const QString& suggestedName, const QStringList& nameFilters,
+                   QFileDialog::AcceptMode mode, Done done) {
+    if (!widgetsAvailable()) {
+      QTimer::singleShot(0, qApp, [done = std::move(done)] { done(QString()); });
+      return;
+    }
+    auto* dialog = new QFileDialog(nullptr, title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters(nameFilters);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (mode == QFileDialog::AcceptSave) {
+      dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      dialog->selectFile(suggestedName);
+      // The type's extension is added when the user typed a name without one.
+      const QString filter = nameFilters.value(0);
+      const qsizetype star = filter.indexOf(QStringLiteral("*."));
+      if (star >= 0) dialog->setDefaultSuffix(filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0));
+    }
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [done, answered](const QString& path) {
+      *answered = true;
+      done(path);
+    });
+    QObject::connect(dialog, &QDialog::finished, dialog, [done, answered](int) {
+      if (!*answered) done(QString());
+      *answered = true;
+    });
+    dialog->open();
   }
 };
 
-class NoPrint final : public PrintService {
+// The desktop's print dialog (Qt Print Support) for a finished PDF document. The dialog
+// chooses the printer and the copies; the document's own bytes then go to the print system
+// (CUPS takes PDF as it is), so what is printed is exactly the A4 document, not laid out
+// again. "Print to file" writes the same bytes to the chosen file.
+class QtPrint final : public PrintService {
  public:
-  bool printPdf(const QByteArray&, const QString&) override { return false; }
+  bool printPdf(const QByteArray& pdf, const QString& jobName) override {
+    if (!widgetsAvailable() || pdf.isEmpty()) return false;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(jobName);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    auto* dialog = new QPrintDialog(printer.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(jobName);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Not modal: the program stays usable while the dialog is open.
+    QObject::connect(dialog, &QDialog::accepted, dialog, [printer, pdf, jobName] { send(*printer, pdf, jobName); });
+    dialog->show();
+    return dialog->isVisible();
+  }
+
+ private:
+  static void send(const QPrinter& printer, const QByteArray& pdf, const QString& jobName) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+      QSaveFile file(printer.outputFileName());
+      if (!(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())) {
+        debugLog("print: the document could not be written to the chosen file");
+      }
+      return;
+    }
+    auto* lp = new QProcess(qApp);
+    QStringList arguments{QStringLiteral("-d"), printer.printerName(), QStringLiteral("-t"), jobName,
+                          QStringLiteral("-n"), QString::number(std::max(1, printer.copyCount()))};
+    if (printer.duplex() == QPrinter::DuplexLongSide) arguments << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+    if (printer.duplex() == QPrinter::DuplexShortSide) arguments << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+    arguments << QStringLiteral("-");
+    QObject::connect(lp, &QProcess::finished, lp, [lp](int code, QProcess::ExitStatus status) {
+      if (status != QProcess::NormalExit || code != 0) debugLog("print: the print system refused the document");
+      lp->deleteLater();
+    });
+    QObject::connect(lp, &QProcess::errorOccurred, lp, [lp](QProcess::ProcessError error) {
+      if (error == QProcess::FailedToStart) {
+        debugLog("print: the print system (lp) could not be started");
+        lp->deleteLater();
+      }
+    });
+    QObject::connect(lp, &QProcess::started, lp, [lp, pdf] {
+      lp->write(pdf);
+      lp->closeWriteChannel();
+    });
+    lp->start(QStringLiteral("lp"), arguments);
+  }
 };
 
-class NoShare final : public ShareService {
+// The program's own share sheet: the dialog that Main.qml opens on the desktop bridge's
+// request.
+class ShareSheet final : public ShareService {
  public:
-  void shareText(const QString&, const QString&) override {}
+  void shareText(const QString& subject, const QString& text) override {
+    Presentation::current().desktop().showShareSheet(subject, text);
+  }
 };
 
 class NoKeepAwake final : public KeepAwake {
@@ -72,9 +175,9 @@ DesktopServices DesktopServices::forThisDesktop() {
   DesktopServices d;
   d.clipboard = std::make_unique<QtClipboard>();
   d.urlOpener = std::make_unique<QtUrlOpener>();
-  d.fileDialogs = std::make_unique<NoFileDialogs>();
-  d.print = std::make_unique<NoPrint>();
-  d.share = std::make_unique<NoShare>();
+  d.fileDialogs = std::make_unique<QtFileDialogs>();
+  d.print = std::make_unique<QtPrint>();
+  d.share = std::make_unique<ShareSheet>();
   d.keepAwake = std::make_unique<NoKeepAwake>();
   d.alertSound = std::make_unique<NoAlertSound>();
   d.windowAttention = std::make_unique<NoWindowAttention>();

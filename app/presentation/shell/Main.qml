@@ -88,6 +88,19 @@ ApplicationWindow {
         }
     }
 
+    // The program's own share sheet, for whatever is shared (a recipe, the shopping list).
+    ShareDialog { id: shareSheet }
+    // Files a recipe into collections; the recipe page asks through RecipeActions.
+    CollectionPicker { id: collectionPicker }
+    Connections {
+        target: Desktop
+        function onShareSheetRequested(subject, text) { shareSheet.openFor(subject, text) }
+    }
+    Connections {
+        target: RecipeActions
+        function onCollectionPickerRequested(recipeId) { collectionPicker.openFor(recipeId) }
+    }
+
     Loader {
         objectName: "welcomeLayer"
         anchors.fill: parent

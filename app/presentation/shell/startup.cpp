@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -27,7 +27,8 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
   // Without a graphics device, Qt Quick's software renderer beats OpenGL on a software
   // rasteriser at start-up, while typing and in memory.
   if (useSoftwareRenderer(systemRendererFacts())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  QGuiApplication application(argc, argv);
+  // A QApplication, not only a QGuiApplication: the print and file dialogs are widgets.
+  QApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
   QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
   const QString data = QString::fromUtf8(dataDir);

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+
+// A text button (a dialog's actions): the label in the primary colour over a tint that shows
+// on hover and press, drawn with plain shapes, with the focus ring on itself.
+AbstractButton {
+    id: button
+
+    implicitHeight: Theme.sizes.buttonHeight
+    implicitWidth: Math.max(64, label.implicitWidth + 24)
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    // Qt 6.4's buttons do nothing for a screen reader's press action by themselves.
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        radius: Theme.sizes.buttonRadius
+        color: button.pressed ? Theme.alpha(Theme.primary, 0.16) : button.hovered ? Theme.alpha(Theme.primary, 0.08) : "transparent"
+        FocusRing { shown: button.visualFocus; radius_: Theme.sizes.buttonRadius }
+    }
+    contentItem: Label {
+        id: label
+        text: button.text
+        font.pixelSize: Theme.sizes.buttonLabelSize
+        font.weight: Theme.sizes.buttonLabelWeight
+        color: Theme.c.primary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}
