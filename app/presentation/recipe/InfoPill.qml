@@ -39,7 +39,8 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
                 source: Pictures.assetUrl("assets/icons/" + pill.iconName + ".svg")
                 color: Theme.c.onSurfaceVariant
             }
@@ -56,7 +57,8 @@ AbstractButton {
                 visible: pill.tappable
                 width: 14
                 height: 14
-                sourceSize: Qt.size(28, 28)
+                sourceSize.width: 28
+                sourceSize.height: 28
                 source: Pictures.assetUrl("assets/icons/swap_horiz.svg")
                 color: Theme.c.onSurfaceVariant
             }

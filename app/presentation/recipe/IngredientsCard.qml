@@ -69,7 +69,8 @@ SectionCard {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20
                             height: 20
-                            sourceSize: Qt.size(40, 40)
+                            sourceSize.width: 40
+                            sourceSize.height: 40
                             source: Pictures.assetUrl("assets/icons/add.svg")
                             color: card.model.accentText
                         }

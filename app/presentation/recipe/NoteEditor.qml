@@ -23,6 +23,7 @@ Column {
         width: parent.width
         height: Math.min(Math.max(area.implicitHeight, 2 * lineHeight + 24), 6 * lineHeight + 24)
         readonly property real lineHeight: area.font.pixelSize * 1.35
+        ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: Messages.notesTitle }
         TextArea {
             id: area
             objectName: "noteField"

@@ -46,7 +46,8 @@ AbstractButton {
                 visible: button.iconName !== ""
                 width: 18
                 height: 18
-                sourceSize: Qt.size(36, 36)
+                sourceSize.width: 36
+                sourceSize.height: 36
                 source: button.iconName === "" ? "" : Pictures.assetUrl("assets/icons/" + button.iconName + (button.iconFilled ? "-fill" : "") + ".svg")
                 color: button.ink
             }

@@ -41,7 +41,7 @@ Item {
         contentWidth: width
         contentHeight: column.y + column.height + 32
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: detail.model.name }
 
         Column {
             id: column

@@ -37,7 +37,8 @@ Rectangle {
             y: (header.height - height) / 2
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
-            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
             source: width > 0 ? header.model.image : ""
         }
         Rectangle {

@@ -11,7 +11,8 @@ Rectangle {
     objectName: "recipePage"
 
     property string location: ""
-    readonly property RecipePageModel model: RecipePageModel { recipeId: Nav.match(page.location).id }
+    readonly property var route: Nav.match(location)
+    readonly property RecipePageModel model: RecipePageModel { recipeId: page.route.id }
     readonly property bool showsRecipe: App.catalogStatus === App.Ready && model.found
 
     // What other parts of the program answer: the countdown of a step's timer, the

@@ -23,7 +23,8 @@ Rectangle {
     Label {
         id: heading
         x: 20
-        y: 16
+        // Level with the view at the end of the row, when there is one.
+        y: Math.max(16, trailingSlot.y + (trailingSlot.height - height) / 2)
         width: parent.width - x - trailingSlot.width - 16
         text: card.title
         font.pixelSize: Theme.type.labelMedium
@@ -39,7 +40,7 @@ Rectangle {
         id: trailingSlot
         anchors.right: parent.right
         anchors.rightMargin: 12
-        anchors.verticalCenter: heading.verticalCenter
+        y: 10
         width: childrenRect.width
         height: childrenRect.height
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Emberloom
 
 // The user's stars: five buttons, filled up to the stars given; the star already chosen

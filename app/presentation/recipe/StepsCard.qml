@@ -81,7 +81,8 @@ SectionCard {
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: 16
                                         height: 16
-                                        sourceSize: Qt.size(32, 32)
+                                        sourceSize.width: 32
+                                        sourceSize.height: 32
                                         source: Pictures.assetUrl("assets/icons/timer.svg")
                                         color: card.model.accentText
                                     }

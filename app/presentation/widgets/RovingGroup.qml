@@ -1,5 +1,4 @@
 import QtQuick
-import Emberloom
 
 // One Tab stop for a row or column of buttons: Tab enters at `current`, the arrow keys move
 // between the buttons, Tab and Shift+Tab leave the group. The buttons are made by a Repeater
