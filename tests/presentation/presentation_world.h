@@ -27,10 +27,11 @@ struct PresentationWorld {
   FakeDesktop desktop;
   std::unique_ptr<Presentation> ui;
 
-  PresentationWorld() {
+  // Over the screens' test catalogue, or over a catalogue of the test's own.
+  explicit PresentationWorld(std::shared_ptr<const AssetReader> assets = nullptr) {
     container.overrideUserDataRepositoryProvider(repository);
-    container.overrideCatalogRepositoryProvider(
-        std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(EMBERLOOM_QML_FIXTURES)));
+    if (!assets) assets = std::make_shared<FileAssetReader>(EMBERLOOM_QML_FIXTURES);
+    container.overrideCatalogRepositoryProvider(std::make_shared<const CatalogRepository>(std::move(assets)));
     container.setDeviceLocales({"en-US"});
     container.localeProvider().set(std::string("en"));
     ui = std::make_unique<Presentation>(container, QStringLiteral(EMBERLOOM_SOURCE_DIR), desktop.services());

@@ -119,7 +119,7 @@ class TestHarness final : public QObject {
   explicit TestHarness(World& world, QObject* parent = nullptr) : QObject(parent), w_(world) {}
 
   // A fresh start: English, light theme, welcome seen, the good catalogue loaded, no marks,
-  // no shopping items, empty queries, all categories, the home tab and no page above it.
+  // notes or chosen servings, US units, no shopping items, empty queries, all categories, the home tab and no page above it.
   Q_INVOKABLE void reset() {
     Container& c = *w_.container;
     w_.executor->release();
@@ -138,6 +138,11 @@ class TestHarness final : public QObject {
     w_.repository->setCollections({});
     c.collectionsProvider().invalidate();
     w_.desktop.fileDialogs->answer.clear();
+    w_.repository->setNotes({});
+    c.notesProvider().invalidate();
+    w_.repository->setServingsOverride({});
+    c.servingsOverrideProvider().invalidate();
+    c.unitSystemProvider().set(UnitSystem::us);
     c.shoppingListProvider().clear();
     c.homeQueryProvider().set("");
     c.activeCategoryProvider().set("all");
@@ -193,6 +198,27 @@ class TestHarness final : public QObject {
 
   Q_INVOKABLE void setRating(const QString& recipeId, int stars) {
     w_.container->ratingsProvider().rate(utf8(recipeId), stars);
+  }
+
+  // The shopping list's lines, "text | recipe name", in order.
+  Q_INVOKABLE QStringList shoppingLines() const {
+    QStringList lines;
+    for (const ShoppingItem& item : w_.container->shoppingListProvider().state())
+      lines << qs(item.text) + QStringLiteral(" | ") + qs(item.recipeName.value_or(""));
+    return lines;
+  }
+  Q_INVOKABLE int rating(const QString& recipeId) {
+    const int* stars = lookup(w_.container->ratingsProvider().state(), utf8(recipeId));
+    return stars ? *stars : -1;
+  }
+  Q_INVOKABLE QString storedNote(const QString& recipeId) {
+    const std::string* note = lookup(w_.container->notesProvider().state(), utf8(recipeId));
+    return note ? qs(*note) : QString();
+  }
+  Q_INVOKABLE QStringList sharedSubjects() const {
+    QStringList subjects;
+    for (const auto& [subject, text] : w_.desktop.share->shared) subjects << subject;
+    return subjects;
   }
 
   Q_INVOKABLE bool isFavorite(const QString& recipeId) {

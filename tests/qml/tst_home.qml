@@ -129,7 +129,7 @@ AppTestCase {
             settle()
             compare(Nav.depth, 1)
             compare(Nav.pages[0].location, "/recipe/8")
-            compare(named("titledPage").title, "Garlic Green Beans")
+            compare(named("recipeTitle").text, "Garlic Green Beans")
             verify(Nav.pop())
             settle()
         }
@@ -186,7 +186,7 @@ AppTestCase {
         mouseClick(card, card.width / 2, card.height - 20)
         compare(Nav.depth, 1)
         compare(Nav.pages[0].location, "/recipe/2")
-        compare(named("titledPage").title, "Cinnamon French Toast Sticks")
+        compare(named("recipeTitle").text, "Cinnamon French Toast Sticks")
         verify(!TestHarness.isFavorite("2"))
     }
 

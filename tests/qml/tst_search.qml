@@ -79,6 +79,6 @@ AppTestCase {
         mouseClick(card, card.width / 2, card.height - 20)
         compare(Nav.depth, 1)
         compare(Nav.pages[0].location, "/recipe/5")
-        compare(named("titledPage").title, "Wings with Blue Cheese Dip")
+        compare(named("recipeTitle").text, "Wings with Blue Cheese Dip")
     }
 }

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Emberloom
+
+// A small rounded label with an icon; with `tappable` a button with a swap icon after its
+// text (the temperature pill, which switches °F and °C).
+AbstractButton {
+    id: pill
+
+    property string iconName: ""
+    property bool tappable: false
+
+    implicitHeight: 32
+    implicitWidth: row.implicitWidth + 24
+    enabled: tappable
+    focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
+    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        radius: height / 2
+        color: Theme.c.surfaceContainerHighest
+        FocusRing { shown: pill.visualFocus; radius_: height / 2 }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.c.onSurface
+            opacity: pill.pressed ? 0.12 : pill.hovered ? 0.06 : 0
+        }
+    }
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 6
+            IconImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                sourceSize.width: 32
+                sourceSize.height: 32
+                source: Pictures.assetUrl("assets/icons/" + pill.iconName + ".svg")
+                color: Theme.c.onSurfaceVariant
+            }
+            Label {
+                objectName: "pillText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: pill.text
+                font.pixelSize: Theme.type.bodySmall
+                font.weight: Font.DemiBold
+                color: Theme.c.onSurface
+            }
+            IconImage {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: pill.tappable
+                width: 14
+                height: 14
+                sourceSize.width: 28
+                sourceSize.height: 28
+                source: Pictures.assetUrl("assets/icons/swap_horiz.svg")
+                color: Theme.c.onSurfaceVariant
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Emberloom
+
+// The personal note: a field of two to six lines filled once with the stored note, and
+// "Save note". The field keeps what is typed in it while the stored note changes.
+Column {
+    id: editor
+
+    required property RecipePageModel model
+
+    spacing: 8
+
+    Label {
+        text: Messages.notesTitle
+        font.capitalization: Font.AllUppercase
+        font.pixelSize: Theme.type.labelSmall
+        font.weight: Font.Bold
+        color: Theme.c.onSurfaceVariant
+    }
+    ScrollView {
+        id: scroll
+        width: parent.width
+        height: Math.min(Math.max(area.implicitHeight, 2 * lineHeight + 24), 6 * lineHeight + 24)
+        readonly property real lineHeight: area.font.pixelSize * 1.35
+        ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: Messages.notesTitle }
+        TextArea {
+            id: area
+            objectName: "noteField"
+            wrapMode: TextEdit.Wrap
+            placeholderText: Messages.notesHint
+            font.pixelSize: Theme.type.bodyMedium
+            color: Theme.c.onSurface
+            Accessible.name: Messages.notesTitle
+            Component.onCompleted: text = editor.model.note
+            // Tab leaves the field (there is nothing to indent in a note).
+            Keys.onTabPressed: saveButton.forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: {
+                const before = area.nextItemInFocusChain(false)
+                if (before) before.forceActiveFocus(Qt.BacktabFocusReason)
+            }
+            background: Rectangle {
+                radius: Theme.sizes.fieldRadius
+                color: Theme.textFieldFill
+                border.width: area.activeFocus ? 2 : 1
+                border.color: area.activeFocus ? Theme.primary : Theme.c.outlineVariant
+            }
+        }
+    }
+    Item {
+        width: parent.width
+        height: saveButton.height
+        PageButton {
+            id: saveButton
+            objectName: "saveNoteButton"
+            anchors.right: parent.right
+            look: "tonal"
+            text: Messages.saveNote
+            onClicked: {
+                editor.model.saveNote(area.text)
+                if (area.activeFocus) saveButton.forceActiveFocus()
+            }
+        }
+    }
+}
