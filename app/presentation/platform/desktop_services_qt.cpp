@@ -1,12 +1,14 @@
 // The desktop's own services through Qt. Those whose screens have not come yet (file
-// dialogs, print, share, keep-awake, alert sound, window attention) are placeholders that
-// do nothing and report that nothing happened.
+// dialogs, print, share) are placeholders that do nothing and report that nothing happened.
+// Keep-awake and the alert sound need the system's own interfaces (native_services.h).
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/desktop_services.h"
+#include "platform/native_services.h"
 
 namespace emberloom {
 
@@ -49,21 +51,15 @@ class NoShare final : public ShareService {
   void shareText(const QString&, const QString&) override {}
 };
 
-class NoKeepAwake final : public KeepAwake {
+// The task bar marks the program's windows until the user brings one to the front (an
+// active window is left alone by the desktop).
+class QtWindowAttention final : public WindowAttention {
  public:
-  void hold(const QString&) override {}
-  void release() override {}
-  bool held() const override { return false; }
-};
-
-class NoAlertSound final : public AlertSound {
- public:
-  void play() override {}
-};
-
-class NoWindowAttention final : public WindowAttention {
- public:
-  void request() override {}
+  void request() override {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (window->isVisible() && window->type() != Qt::ToolTip && window->type() != Qt::Popup) window->alert(0);
+    }
+  }
 };
 
 }  // namespace
@@ -75,9 +71,9 @@ DesktopServices DesktopServices::forThisDesktop() {
   d.fileDialogs = std::make_unique<NoFileDialogs>();
   d.print = std::make_unique<NoPrint>();
   d.share = std::make_unique<NoShare>();
-  d.keepAwake = std::make_unique<NoKeepAwake>();
-  d.alertSound = std::make_unique<NoAlertSound>();
-  d.windowAttention = std::make_unique<NoWindowAttention>();
+  d.keepAwake = makeNativeKeepAwake();
+  d.alertSound = makeNativeAlertSound();
+  d.windowAttention = std::make_unique<QtWindowAttention>();
   return d;
 }
 

@@ -88,6 +88,9 @@ ApplicationWindow {
         }
     }
 
+    // The timer dialog, opened from any page with Timers.open(minutes, title).
+    TimerDialogHost { objectName: "timerDialogHost" }
+
     Loader {
         objectName: "welcomeLayer"
         anchors.fill: parent

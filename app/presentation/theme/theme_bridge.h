@@ -26,6 +26,9 @@ class ThemeBridge final : public QObject {
   Q_PROPERTY(QColor card READ card NOTIFY changed)
   Q_PROPERTY(QColor primary READ primary NOTIFY changed)
   Q_PROPERTY(QColor textFieldFill READ textFieldFill NOTIFY changed)
+  // The green of something finished (a countdown that ran out), readable at 4.5:1 on the
+  // theme's surfaces.
+  Q_PROPERTY(QColor success READ success NOTIFY changed)
   Q_PROPERTY(emberloom::ThemeSizes* sizes READ sizes CONSTANT)
   Q_PROPERTY(emberloom::ThemeType* type READ type CONSTANT)
 
@@ -39,6 +42,7 @@ class ThemeBridge final : public QObject {
   QColor card() const { return card_; }
   QColor primary() const { return colors_.primary(); }
   QColor textFieldFill() const { return textFieldFill_; }
+  QColor success() const { return dark_ ? QColor::fromRgb(0x81C784) : QColor::fromRgb(0x1B5E20); }
   ThemeSizes* sizes() { return &sizes_; }
   ThemeType* type() { return &type_; }
   // The colour with this opacity (0..1).
