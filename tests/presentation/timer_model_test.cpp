@@ -185,14 +185,17 @@ TEST(TimerModel, NotifiesOncePerSecondAndFollowsTheLanguage) {
   EXPECT_EQ(timer.startText(), QStringLiteral("En cours…"));
 }
 
-// The finished countdown's green reads on the dialog in both themes.
-TEST(TimerModel, TheFinishedGreenReadsOnTheDialog) {
+// The dialog's coloured texts (the finished green, the text buttons' labels) read on it in
+// both themes.
+TEST(TimerModel, TheDialogsColouredTextsRead) {
   TimerWorld world;
   for (const char* mode : {"light", "dark"}) {
     world.ui->app().setThemeMode(QString::fromLatin1(mode));
     ThemeBridge& theme = world.ui->theme();
     const auto argb = [](const QColor& c) { return static_cast<Argb>(c.rgba()); };
-    EXPECT_GE(color::contrastRatio(argb(theme.success()), argb(theme.colors()->surfaceContainerHigh())), 4.5) << mode;
+    const Argb dialog = argb(theme.colors()->surfaceContainerHigh());
+    EXPECT_GE(color::contrastRatio(argb(theme.success()), dialog), 4.5) << mode;
+    EXPECT_GE(color::contrastRatio(argb(theme.primaryText()), dialog), 4.5) << mode;
   }
 }
 

@@ -122,7 +122,7 @@ Popup {
                 iconName: "replay"
                 text: Messages.timerReset
                 borderColor: Theme.c.outline
-                labelColor: Theme.c.primary
+                labelColor: Theme.primaryText
                 ringInnerColor: Theme.c.surfaceContainerHigh
                 onClicked: countdown.reset()
             }
@@ -131,7 +131,7 @@ Popup {
             objectName: "timerClose"
             Layout.alignment: Qt.AlignRight
             text: Messages.timerClose
-            labelColor: Theme.c.primary
+            labelColor: Theme.primaryText
             ringInnerColor: Theme.c.surfaceContainerHigh
             leftPadding: 12
             rightPadding: 12

@@ -34,7 +34,8 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: button.enabled ? button.fillColor : Theme.alpha(button.labelColor, 0.12)
+        // Disabled, a filled button turns grey; an outlined one keeps no fill.
+        color: button.enabled || button.fillColor.a === 0 ? button.fillColor : Theme.alpha(button.labelColor, 0.12)
         border.width: button.borderColor.a > 0 ? 1 : 0
         border.color: button.enabled ? button.borderColor : Theme.alpha(button.labelColor, 0.12)
         FocusRing {

@@ -324,9 +324,9 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   for (const auto key : AppLocalizations::messageKeys()) ++seen[key];
   for (const auto key : AppLocalizations::parameterisedMessageKeys()) ++seen[key];
   for (const auto& [key, count] : seen) EXPECT_EQ(count, 1) << key;
-  // 139 texts of the screens, the back button's tooltip, the error page's title and the
-  // eight short category labels of the cards.
-  EXPECT_EQ(seen.size(), 149u);
+  // 139 texts of the screens, the back button's tooltip, the error page's title, the
+  // eight short category labels of the cards and cook mode's line for a recipe without steps.
+  EXPECT_EQ(seen.size(), 150u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
