@@ -25,6 +25,13 @@ AppTestCase {
         return d !== null && d.opened ? d : null
     }
 
+    function insideDialog(dialog, item) {
+        for (let i = item; i; i = i.parent) {
+            if (i === dialog.contentItem) return true
+        }
+        return false
+    }
+
     function test_keys_page_through_the_steps_and_leave() {
         openCook("1")
         verify(TestHarness.keepAwakeHeld(), "the screen is kept awake while cook mode is open")
@@ -98,11 +105,19 @@ AppTestCase {
         keyClick(Qt.Key_Right)
         compare(counter(), "1 / 2")
 
+        // Tab goes round the dialog's buttons and never to the page beneath.
+        for (let i = 0; i < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(insideDialog(dialog, app.activeFocusItem), "Tab " + (i + 1) + " stays in the dialog")
+        }
+
         keyClick(Qt.Key_Escape)
         tryVerify(() => timerDialog() === null, 2000, "Escape closes the dialog")
         compare(Nav.depth, 1, "and leaves cook mode open")
-        // On the second step, which has no timer, T does nothing.
+        // The keyboard is back on the page: on the second step, which has no timer, T does
+        // nothing.
         keyClick(Qt.Key_Right)
+        compare(counter(), "2 / 2")
         keyClick(Qt.Key_T)
         wait(50)
         verify(timerDialog() === null)

@@ -3,16 +3,24 @@ import Emberloom
 
 // Answers `Timers.open(minutes, title)` from any screen with a new timer dialog over the
 // window. Each dialog is made afresh and destroyed when it closes, so no countdown outlives
-// its dialog.
+// its dialog. The keyboard returns to where it was when the dialog closes.
 Item {
     id: host
 
     // The dialog that is open, or null.
     property TimerDialog current: null
+    // What had the keyboard before the dialog opened.
+    property Item focusBefore: null
 
     function show(minutes, title) {
-        if (host.current)
-            host.current.close()
+        // A dialog already open gives way; the keyboard still returns to where it was first.
+        const back = host.current ? host.focusBefore : host.Window.activeFocusItem
+        if (host.current) {
+            const previous = host.current
+            host.current = null
+            previous.close()
+        }
+        host.focusBefore = back
         const dialog = dialogComponent.createObject(host, { minutes: minutes, title: title })
         host.current = dialog
         dialog.open()
@@ -27,11 +35,16 @@ Item {
         id: dialogComponent
         TimerDialog {
             id: dialog
-            onClosed: {
-                if (host.current === dialog)
-                    host.current = null
-                dialog.destroy()
+            // The keyboard goes back as soon as the dialog starts to close.
+            onAboutToHide: {
+                if (host.current !== dialog)
+                    return
+                host.current = null
+                if (host.focusBefore)
+                    host.focusBefore.forceActiveFocus()
+                host.focusBefore = null
             }
+            onClosed: dialog.destroy()
         }
     }
 }
