@@ -111,6 +111,7 @@ namespace emberloom {
   X(prev)                         \
   X(next)                         \
   X(doneCooking)                  \
+  X(cookModeNoSteps)              \
   X(timerTitle)                   \
   X(timerStart)                   \
   X(timerReset)                   \

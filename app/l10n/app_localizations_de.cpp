@@ -102,6 +102,7 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string prev() const override { return "Zurück"; }
   std::string next() const override { return "Weiter"; }
   std::string doneCooking() const override { return "Fertig!"; }
+  std::string cookModeNoSteps() const override { return "Dieses Rezept hat keine Arbeitsschritte."; }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Zurücksetzen"; }

@@ -102,6 +102,7 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string prev() const override { return "Prev"; }
   std::string next() const override { return "Next"; }
   std::string doneCooking() const override { return "Done!"; }
+  std::string cookModeNoSteps() const override { return "This recipe has no steps to follow."; }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Reset"; }

@@ -102,6 +102,7 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string prev() const override { return "Anterior"; }
   std::string next() const override { return "Siguiente"; }
   std::string doneCooking() const override { return "¡Listo!"; }
+  std::string cookModeNoSteps() const override { return "Esta receta no tiene pasos que seguir."; }
   std::string timerTitle() const override { return "Temporizador"; }
   std::string timerStart() const override { return "Iniciar"; }
   std::string timerReset() const override { return "Reiniciar"; }

@@ -103,6 +103,7 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string prev() const override { return "Précédent"; }
   std::string next() const override { return "Suivant"; }
   std::string doneCooking() const override { return "Terminé\u00A0!"; }
+  std::string cookModeNoSteps() const override { return "Cette recette n’a pas d’étapes à suivre."; }
   std::string timerTitle() const override { return "Minuteur"; }
   std::string timerStart() const override { return "Démarrer"; }
   std::string timerReset() const override { return "Réinitialiser"; }

@@ -102,6 +102,7 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string prev() const override { return "Indietro"; }
   std::string next() const override { return "Avanti"; }
   std::string doneCooking() const override { return "Fatto!"; }
+  std::string cookModeNoSteps() const override { return "Questa ricetta non ha passaggi da seguire."; }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Avvia"; }
   std::string timerReset() const override { return "Azzera"; }

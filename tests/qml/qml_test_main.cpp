@@ -71,6 +71,8 @@ class HoldableExecutor final : public Executor {
 struct World {
   QTemporaryDir folder;
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(utcMicros(2025, 3, 14, 9, 30));
+  // Countdowns move only when a test says so.
+  std::shared_ptr<ManualMonotonicClock> steadyClock = std::make_shared<ManualMonotonicClock>();
   std::shared_ptr<PreferenceStore> store;
   std::shared_ptr<UserDataRepository> repository;
   std::shared_ptr<HoldableExecutor> executor = std::make_shared<HoldableExecutor>();
@@ -100,6 +102,7 @@ struct World {
     container->localeProvider().set(std::string("en"));
     // Icons, branding and recipe pictures come from the program's own asset folder.
     ui = std::make_unique<Presentation>(*container, QStringLiteral(EMBERLOOM_SOURCE_DIR), desktop.services());
+    ui->setMonotonicClock(steadyClock);
   }
 
   ~World() {
@@ -298,6 +301,13 @@ class TestHarness final : public QObject {
   Q_INVOKABLE void answerFileDialogs(const QString& path) { w_.desktop.fileDialogs->answer = path; }
 
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }
+  // Moves the clock that countdowns follow.
+  Q_INVOKABLE void advanceSteadyClock(double seconds) {
+    w_.steadyClock->advance(static_cast<std::int64_t>(seconds * 1'000'000));
+  }
+  Q_INVOKABLE bool keepAwakeHeld() const { return w_.desktop.keepAwake->held(); }
+  Q_INVOKABLE int alertsPlayed() const { return w_.desktop.alertSound->played; }
+  Q_INVOKABLE int attentionRequests() const { return w_.desktop.windowAttention->requested; }
 
  private:
   World& w_;

@@ -1,6 +1,5 @@
-// The desktop's own services through Qt. Those whose screens have not come yet
-// (keep-awake, alert sound, window attention) are placeholders that do nothing and report
-// that nothing happened.
+// The desktop's own services through Qt; keep-awake and the alert sound need the system's
+// own interfaces (native_services.h).
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -13,10 +12,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/log.h"
 #include "platform/desktop_services.h"
 #include "shell/presentation.h"
+#include "platform/native_services.h"
 
 namespace emberloom {
 
@@ -152,21 +153,15 @@ class ShareSheet final : public ShareService {
   }
 };
 
-class NoKeepAwake final : public KeepAwake {
+// The task bar marks the program's windows until the user brings one to the front (an
+// active window is left alone by the desktop).
+class QtWindowAttention final : public WindowAttention {
  public:
-  void hold(const QString&) override {}
-  void release() override {}
-  bool held() const override { return false; }
-};
-
-class NoAlertSound final : public AlertSound {
- public:
-  void play() override {}
-};
-
-class NoWindowAttention final : public WindowAttention {
- public:
-  void request() override {}
+  void request() override {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (window->isVisible() && window->type() != Qt::ToolTip && window->type() != Qt::Popup) window->alert(0);
+    }
+  }
 };
 
 }  // namespace
@@ -178,9 +173,9 @@ DesktopServices DesktopServices::forThisDesktop() {
   d.fileDialogs = std::make_unique<QtFileDialogs>();
   d.print = std::make_unique<QtPrint>();
   d.share = std::make_unique<ShareSheet>();
-  d.keepAwake = std::make_unique<NoKeepAwake>();
-  d.alertSound = std::make_unique<NoAlertSound>();
-  d.windowAttention = std::make_unique<NoWindowAttention>();
+  d.keepAwake = makeNativeKeepAwake();
+  d.alertSound = makeNativeAlertSound();
+  d.windowAttention = std::make_unique<QtWindowAttention>();
   return d;
 }
 

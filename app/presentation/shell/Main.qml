@@ -100,6 +100,8 @@ ApplicationWindow {
         target: RecipeActions
         function onCollectionPickerRequested(recipeId) { collectionPicker.openFor(recipeId) }
     }
+    // The timer dialog, opened from any page with Timers.open(minutes, title).
+    TimerDialogHost { objectName: "timerDialogHost" }
 
     Loader {
         objectName: "welcomeLayer"

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/monotonic_clock.h"
 #include "language/messages_bridge.h"
 #include "pictures/picture_service.h"
 #include "platform/desktop_bridge.h"
@@ -43,6 +44,9 @@ class Presentation {
   DesktopBridge& desktop() { return desktop_; }
   DesktopServices& desktopServices() { return desktopServices_; }
   const AppLocalizations& l10n() const { return messages_.l10n(); }
+  // What countdowns are counted on: the machine's steady clock, or a test's.
+  std::shared_ptr<MonotonicClock> monotonicClock() const { return monotonicClock_; }
+  void setMonotonicClock(std::shared_ptr<MonotonicClock> clock) { monotonicClock_ = std::move(clock); }
 
   // Adds what QML needs beyond the module's types: the picture and emoji providers.
   void prepare(QQmlEngine& engine);
@@ -56,6 +60,7 @@ class Presentation {
   Navigator nav_;
   AppController app_;
   ThemeBridge theme_;
+  std::shared_ptr<MonotonicClock> monotonicClock_ = std::make_shared<SteadyClock>();
 };
 
 }  // namespace emberloom

@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 
+#include "core/color/contrast.h"
 #include "shell/presentation.h"
 
 namespace emberloom {
@@ -31,6 +32,10 @@ void ThemeBridge::refresh() {
   page_ = argbColor(theme.pageBackground);
   card_ = argbColor(theme.cardColor);
   textFieldFill_ = argbColor(theme.components.textField.fillColor);
+  const ColorScheme& c = theme.colorScheme;
+  const bool primaryReads = color::contrastRatio(c.primary, c.surfaceContainerHighest) >= 4.5 &&
+                            color::contrastRatio(c.primary, theme.pageBackground) >= 4.5;
+  primaryText_ = argbColor(primaryReads ? c.primary : dark ? c.primaryFixedDim : c.onPrimaryFixedVariant);
   emit changed();
 }
 

@@ -26,6 +26,12 @@ class ThemeBridge final : public QObject {
   Q_PROPERTY(QColor card READ card NOTIFY changed)
   Q_PROPERTY(QColor primary READ primary NOTIFY changed)
   Q_PROPERTY(QColor textFieldFill READ textFieldFill NOTIFY changed)
+  // The green of something finished (a countdown that ran out), readable at 4.5:1 on the
+  // theme's surfaces.
+  Q_PROPERTY(QColor success READ success NOTIFY changed)
+  // The primary colour for text on the theme's surfaces (a text button's label): the brand
+  // orange where it reads at 4.5:1 there, else the darker or lighter tone of its palette.
+  Q_PROPERTY(QColor primaryText READ primaryText NOTIFY changed)
   Q_PROPERTY(emberloom::ThemeSizes* sizes READ sizes CONSTANT)
   Q_PROPERTY(emberloom::ThemeType* type READ type CONSTANT)
 
@@ -39,6 +45,8 @@ class ThemeBridge final : public QObject {
   QColor card() const { return card_; }
   QColor primary() const { return colors_.primary(); }
   QColor textFieldFill() const { return textFieldFill_; }
+  QColor primaryText() const { return primaryText_; }
+  QColor success() const { return dark_ ? QColor::fromRgb(0x81C784) : QColor::fromRgb(0x1B5E20); }
   ThemeSizes* sizes() { return &sizes_; }
   ThemeType* type() { return &type_; }
   // The colour with this opacity (0..1).
@@ -59,6 +67,7 @@ class ThemeBridge final : public QObject {
   QColor page_;
   QColor card_;
   QColor textFieldFill_;
+  QColor primaryText_;
 };
 
 }  // namespace emberloom

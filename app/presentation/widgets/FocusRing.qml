@@ -14,13 +14,16 @@ Rectangle {
     // How far the ring lies outside its control; 0 inside a list that clips at the control's
     // edges.
     property real outset: 3
+    // On a page of its own colours (cook mode) the rings take that page's light and dark.
+    property color outerColor: Theme.c.onSurface
+    property color innerColor: Theme.page
 
     anchors.fill: parent
     anchors.margins: -outset
     radius: radius_ + outset
     color: "transparent"
     border.width: 2
-    border.color: Theme.c.onSurface
+    border.color: ring.outerColor
     visible: shown
     z: 100
 
@@ -30,6 +33,6 @@ Rectangle {
         radius: Math.max(0, ring.radius - 2)
         color: "transparent"
         border.width: 1
-        border.color: Theme.page
+        border.color: ring.innerColor
     }
 }

@@ -325,9 +325,10 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   for (const auto key : AppLocalizations::parameterisedMessageKeys()) ++seen[key];
   for (const auto& [key, count] : seen) EXPECT_EQ(count, 1) << key;
   // 139 texts of the screens, the back button's tooltip, the error page's title, the
-  // eight short category labels of the cards, and the six texts of the desktop's share sheet
-  // and saving (Copy, E-mail, Save as text file…, Save as PDF…, Copied, the save error).
-  EXPECT_EQ(seen.size(), 155u);
+  // eight short category labels of the cards, the six texts of the desktop's share sheet
+  // and saving (Copy, E-mail, Save as text file…, Save as PDF…, Copied, the save error), and
+  // cook mode's line for a recipe without steps.
+  EXPECT_EQ(seen.size(), 156u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
