@@ -116,6 +116,14 @@ AppTestCase {
         compare(spy.count, 1)
         compare(spy.signalArguments[0][0], 8)
         compare(spy.signalArguments[0][1], "8 minutes")
+        // The chip opened the timer dialog; Escape closes it and leaves the page where it is.
+        const host = named("timerDialogHost")
+        verify(host.current !== null, "the timer dialog is open")
+        const depth = Nav.depth
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => host.current === null, 3000, "the timer dialog closed")
+        wait(400)  // its closing transition
+        compare(Nav.depth, depth)
         mouseClick(named("cookModeButton"))
         settle()
         compare(Nav.pages[Nav.depth - 1].location, "/recipe/2/cook?servings=4")

@@ -62,7 +62,7 @@ Item {
                 delegate: ExtraCard { width: column.width; page: detail.model }
             }
             RatingNotesCard { width: parent.width; model: detail.model }
-            RecipeActions {
+            RecipeButtonRow {
                 width: parent.width
                 model: detail.model
                 onPrintRequested: detail.printRequested()

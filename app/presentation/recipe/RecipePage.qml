@@ -15,16 +15,27 @@ Rectangle {
     readonly property RecipePageModel model: RecipePageModel { recipeId: page.route.id }
     readonly property bool showsRecipe: App.catalogStatus === App.Ready && model.found
 
-    // What other parts of the program answer: the countdown of a step's timer, the
-    // collection picker and the printout. Each function is where the page asks for it.
+    // What other parts of the program answer: the countdown of a step's timer (the timer
+    // dialog), the collection picker and the printout. Each function is where the page asks
+    // for it; the signals tell whoever watches the page.
     signal timerRequested(int minutes, string label)
     signal collectionPickerRequested(string recipeId)
     signal printRequested(string recipeId)
 
-    function openTimer(minutes, label) { page.timerRequested(minutes, label) }
-    function addToCollection() { page.collectionPickerRequested(page.model.recipeId) }
-    // The printout reports back through model.printFinished(ok).
-    function printRecipe() { page.printRequested(page.model.recipeId) }
+    function openTimer(minutes, label) {
+        page.timerRequested(minutes, label)
+        Timers.open(minutes, label)
+    }
+    function addToCollection() {
+        page.collectionPickerRequested(page.model.recipeId)
+        RecipeActions.pickCollections(page.model.recipeId)
+    }
+    // The printout reports back through model.printFinished(ok): "Couldn't open the print
+    // dialog" when it failed.
+    function printRecipe() {
+        page.printRequested(page.model.recipeId)
+        page.model.printFinished(RecipeActions.print(page.model.recipeId, page.model.servings))
+    }
 
     color: Theme.page
 
