@@ -115,6 +115,7 @@ struct TypeScale {
   double bodyLarge = 15.0;    // text fields and filled buttons
   double titleMedium = 16.0;  // the app bar's title, section headers
   double titleLarge = 20.0;   // a page's title in its app bar
+  double readingLarge = 22.0; // cook mode's step text, read from a distance
   double headlineSmall = 24.0;
 
   bool operator==(const TypeScale&) const = default;

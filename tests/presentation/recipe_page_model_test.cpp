@@ -98,7 +98,9 @@ TEST(RecipePageModel, ServingsSelectTheirSegmentAndScaleTheLines) {
     EXPECT_EQ(page.model.selectedSegment(), c.segment) << what;
     EXPECT_EQ(page.model.ingredients(), c.lines) << what;
     EXPECT_EQ(page.model.ingredientsTitle(), c.title) << what;
-    if (c.segment >= 0) EXPECT_EQ(page.model.servingsOptions()[c.segment].toMap().value("value").toInt(), page.model.servings()) << what;
+    if (c.segment >= 0) {
+      EXPECT_EQ(page.model.servingsOptions()[c.segment].toMap().value("value").toInt(), page.model.servings()) << what;
+    }
     EXPECT_TRUE(page.model.cookLocation().endsWith("/cook?servings=" + QString::number(page.model.servings()))) << what;
   }
 }

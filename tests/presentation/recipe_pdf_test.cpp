@@ -122,7 +122,9 @@ void checkLongDocument(const Recipe& recipe) {
   for (const char* heading : {"INGREDIENTS", "INSTRUCTIONS", "CHEFTIPS"}) {
     EXPECT_TRUE(packed.contains(QLatin1String(heading))) << heading;
   }
-  if (!recipe.storage.empty()) EXPECT_TRUE(packed.contains(QStringLiteral("STORAGE&REHEATING")));
+  if (!recipe.storage.empty()) {
+    EXPECT_TRUE(packed.contains(QStringLiteral("STORAGE&REHEATING")));
+  }
   EXPECT_FALSE(text.contains(QStringLiteral("Ingredients"))) << "headings are in capitals only";
   // In order: the title first, the headings in their order, the closing line last.
   EXPECT_EQ(all.first(), QString::fromStdString(recipe.name).left(all.first().size()));
@@ -139,7 +141,9 @@ void checkLongDocument(const Recipe& recipe) {
     EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\d+$")).match(lines.last()).hasMatch()) << "page " << page;
     EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\d+$")).match(lines.first()).hasMatch()) << "page " << page;
     EXPECT_EQ(lines.contains(kClosing), page == pages) << "page " << page;
-    if (page > 1) EXPECT_NE(lines.first(), all.first()) << "page " << page << " repeats the title";
+    if (page > 1) {
+      EXPECT_NE(lines.first(), all.first()) << "page " << page << " repeats the title";
+    }
   }
   // Every step is there, in order, each beginning a line with its number (indexOf matches
   // whole lines).

@@ -41,7 +41,7 @@ Flickable {
                 objectName: "cookStepNumber"
                 anchors.centerIn: parent
                 text: step.model.stepNumber
-                font.pixelSize: 24
+                font.pixelSize: Theme.type.headlineSmall
                 font.weight: Font.ExtraBold
                 color: step.model.onAccent
             }
@@ -52,7 +52,7 @@ Flickable {
             text: step.model.stepText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 22
+            font.pixelSize: Theme.type.readingLarge
             lineHeight: 1.5
             color: "white"
             Accessible.role: Accessible.StaticText

@@ -111,6 +111,7 @@ class ThemeType : public QObject {
   Q_PROPERTY(double bodyLarge MEMBER bodyLarge CONSTANT)
   Q_PROPERTY(double titleMedium MEMBER titleMedium CONSTANT)
   Q_PROPERTY(double titleLarge MEMBER titleLarge CONSTANT)
+  Q_PROPERTY(double readingLarge MEMBER readingLarge CONSTANT)
   Q_PROPERTY(double headlineSmall MEMBER headlineSmall CONSTANT)
 
  public:
@@ -123,6 +124,7 @@ class ThemeType : public QObject {
         bodyLarge(t.bodyLarge),
         titleMedium(t.titleMedium),
         titleLarge(t.titleLarge),
+        readingLarge(t.readingLarge),
         headlineSmall(t.headlineSmall) {}
 
   double labelSmall;
@@ -132,6 +134,7 @@ class ThemeType : public QObject {
   double bodyLarge;
   double titleMedium;
   double titleLarge;
+  double readingLarge;
   double headlineSmall;
 };
 
