@@ -217,7 +217,12 @@ QByteArray recipePdf(const Recipe& recipe, const std::vector<std::string>& ingre
     const QRectF slice(0, page * area.height(), area.width(), area.height());
     painter.translate(0, -slice.top());
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = slice;
+    // The layout leaves out the lines outside this clip. A line that the flow moved to the
+    // next page starts exactly at this page's bottom edge, and the line before it may end
+    // exactly there: half a pixel in from both edges, each line is drawn on its own page
+    // only (drawn on both, it would be hidden by the painter's clip but still be text of
+    // both pages to anyone who copies or searches the document).
+    context.clip = slice.adjusted(0, 0.5, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.setClipRect(slice);
     text.documentLayout()->draw(&painter, context);
