@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <future>
+#include <unordered_map>
 
 #include "core/json.h"
 #include "core/log.h"
@@ -85,6 +86,8 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
   {
     const Json& list = listMember(doc, recipesPath, "recipes");
     numbered.reserve(list.size());
+    std::unordered_map<std::string, std::size_t> firstWithId;  // id → index of its record
+    firstWithId.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       const Json& element = list[i];
       const std::string where = recipesPath + ": recipe " + std::to_string(i + 1);
@@ -100,6 +103,12 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
         }
         Recipe recipe = recipeFromJson(element, translation);
         const std::int64_t number = recipeIdNumber(recipe.id);
+        // Cards, favourites and routes name a recipe by its id, so two records with one id
+        // would open each other.
+        if (auto [first, added] = firstWithId.emplace(recipe.id, i); !added) {
+          throw CatalogLoadError(where + " (id " + recipe.id + "): the same id as recipe " +
+                                 std::to_string(first->second + 1));
+        }
         numbered.emplace_back(number, std::move(recipe));
       } catch (const FieldError& e) {
         std::string id;
