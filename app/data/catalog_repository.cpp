@@ -19,9 +19,8 @@ constexpr const char* kListMembers[] = {"ingredients", "steps", "sauceRecommenda
 
 Json parseAsset(const std::string& path, const std::string& text) {
   Json doc = parseOutsideJson(text);
-  if (doc.is_discarded()) {
-    throw CatalogLoadError(path + ": not valid JSON (or nested deeper than " + std::to_string(kMaxJsonDepth) + " levels)");
-  }
+  // Text nested deeper than kMaxJsonDepth is invalid text like any other.
+  if (doc.is_discarded()) throw CatalogLoadError(path + ": not valid JSON");
   if (!doc.is_object()) throw CatalogLoadError(path + ": the top level must be an object");
   return doc;
 }
@@ -150,10 +149,7 @@ std::pair<CatalogRepository::Overlay, std::string> CatalogRepository::readOverla
   const std::string path = "assets/data/recipes." + code + ".json";
   try {
     Json doc = parseOutsideJson(assets_->read(path));
-    if (doc.is_discarded()) {
-      throw std::runtime_error(path + " is not valid JSON (or nested deeper than " + std::to_string(kMaxJsonDepth) +
-                               " levels)");
-    }
+    if (doc.is_discarded()) throw std::runtime_error(path + " is not valid JSON");
     if (!doc.is_object()) throw std::runtime_error(path + ": the top level must be an object");
     auto list = doc.find("recipes");
     if (list == doc.end() || !list->is_array()) throw std::runtime_error(path + ": \"recipes\" must be a list");
