@@ -16,6 +16,10 @@ namespace emberloom::unicode {
 icu::UnicodeString fromUtf8(std::string_view text);
 std::string toUtf8(const icu::UnicodeString& text);
 
+// True when the bytes are well-formed UTF-8: no stray or missing continuation bytes, no
+// overlong forms, no encoded surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view bytes);
+
 // The text without White_Space characters at either end.
 std::string_view trimWhiteSpace(std::string_view utf8);
 icu::UnicodeString trimWhiteSpace(const icu::UnicodeString& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <future>
+#include <unordered_map>
 
 #include "core/json.h"
 #include "core/log.h"
@@ -17,7 +18,8 @@ constexpr const char* kListMembers[] = {"ingredients", "steps", "sauceRecommenda
                                         "chefTips", "variations", "commonMistakes"};
 
 Json parseAsset(const std::string& path, const std::string& text) {
-  Json doc = Json::parse(text, nullptr, false);
+  Json doc = parseOutsideJson(text);
+  // Text nested deeper than kMaxJsonDepth is invalid text like any other.
   if (doc.is_discarded()) throw CatalogLoadError(path + ": not valid JSON");
   if (!doc.is_object()) throw CatalogLoadError(path + ": the top level must be an object");
   return doc;
@@ -83,6 +85,8 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
   {
     const Json& list = listMember(doc, recipesPath, "recipes");
     numbered.reserve(list.size());
+    std::unordered_map<std::string, std::size_t> firstWithId;  // id → index of its record
+    firstWithId.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       const Json& element = list[i];
       const std::string where = recipesPath + ": recipe " + std::to_string(i + 1);
@@ -98,6 +102,12 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
         }
         Recipe recipe = recipeFromJson(element, translation);
         const std::int64_t number = recipeIdNumber(recipe.id);
+        // Cards, favourites and routes name a recipe by its id, so two records with one id
+        // would open each other.
+        if (auto [first, added] = firstWithId.emplace(recipe.id, i); !added) {
+          throw CatalogLoadError(where + " (id " + recipe.id + "): the same id as recipe " +
+                                 std::to_string(first->second + 1));
+        }
         numbered.emplace_back(number, std::move(recipe));
       } catch (const FieldError& e) {
         std::string id;
@@ -138,7 +148,7 @@ std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadReci
 std::pair<CatalogRepository::Overlay, std::string> CatalogRepository::readOverlay(const std::string& code) const {
   const std::string path = "assets/data/recipes." + code + ".json";
   try {
-    Json doc = Json::parse(assets_->read(path), nullptr, false);
+    Json doc = parseOutsideJson(assets_->read(path));
     if (doc.is_discarded()) throw std::runtime_error(path + " is not valid JSON");
     if (!doc.is_object()) throw std::runtime_error(path + ": the top level must be an object");
     auto list = doc.find("recipes");

@@ -1,8 +1,5 @@
 #include "data/preference_store.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/json.h"
 #include "core/os/files.h"
 
@@ -10,15 +7,25 @@ namespace emberloom {
 
 std::filesystem::path defaultDataFolder() { return os::userDataFolder(); }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream in(file_, std::ios::binary);
-  if (in) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Json doc = Json::parse(text.str(), nullptr, false);
+PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<const Clock> clock)
+    : file_(std::move(file)), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()) {
+  if (!file_.is_absolute()) {
+    status_ = StoreStatus::noDataFolder;
+    problem_ = "no absolute folder for the user's data (HOME is unset, empty or relative)";
+    return;  // nothing to read, nothing will be written
+  }
+  const os::FileText read = os::readFileText(file_);
+  if (read.outcome == os::ReadOutcome::failed) {
+    // Only "does not exist" means empty: the file stays exactly as it is.
+    status_ = StoreStatus::unreadable;
+    problem_ = read.error;
+    return;
+  }
+  if (read.outcome == os::ReadOutcome::read) {
+    const Json doc = parseOutsideJson(read.text);
     if (doc.is_discarded() || !doc.is_object()) {
       brokenOnOpen_ = true;
-      openedBroken_ = true;
+      status_ = StoreStatus::broken;
     } else {
       for (const auto& [key, value] : doc.items()) {
         // Only text values are the store's; anything else is not ours and is dropped.
@@ -26,10 +33,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
       }
     }
   }
+  os::removeStaleTemporaries(file_);
   writer_ = std::thread([this] { writerLoop(); });
 }
 
 PreferenceStore::~PreferenceStore() {
+  if (!writer_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -49,7 +58,7 @@ void PreferenceStore::set(const std::string& key, std::string value) {
   {
     std::lock_guard lock(mutex_);
     values_[key] = std::move(value);
-    ++generation_;
+    if (writable()) ++generation_;
   }
   wake_.notify_one();
 }
@@ -59,7 +68,7 @@ void PreferenceStore::setMany(const std::vector<std::pair<std::string, std::stri
   {
     std::lock_guard lock(mutex_);
     for (const auto& [k, v] : values) values_[k] = v;
-    ++generation_;
+    if (writable()) ++generation_;
   }
   wake_.notify_one();
 }
@@ -97,9 +106,16 @@ bool PreferenceStore::writeFile(const std::string& text) {
   os::makePrivateFolder(file_.parent_path());
   if (brokenOnOpen_) {
     // Keep the unreadable file's bytes beside the store instead of writing over them.
+    // Each damaged file gets its own name, so an earlier one is never replaced.
+    std::string stamp;
+    for (char c : isoUtc(clock_->nowMicros())) {
+      if (c == '.') break;
+      if (c != '-' && c != ':') stamp += c;
+    }
     std::filesystem::path aside = file_;
-    aside += ".broken";
-    if (os::moveAside(file_, aside)) brokenOnOpen_ = false;
+    aside += ".broken-" + stamp + "Z";
+    if (!os::moveAsideKeepingOthers(file_, aside)) return false;  // never write over it
+    brokenOnOpen_ = false;
   }
   return os::replaceFileAtomically(file_, text);
 }

@@ -15,15 +15,30 @@
 #include <thread>
 #include <vector>
 
+#include "core/clock.h"
+
 namespace emberloom {
+
+// How the store file was found when the store opened.
+enum class StoreStatus {
+  ok,           // read, or not there yet (a fresh store)
+  broken,       // not a store (not JSON, nested too deeply, or of the wrong shape): read as
+                // empty, and kept aside under a time-stamped name at the first write
+  unreadable,   // there but could not be read (no permission, an I/O error): the program runs
+                // on the defaults and never writes this file while it runs
+  noDataFolder, // no absolute folder for the store could be found: as unreadable
+};
 
 class PreferenceStore {
  public:
-  // Opens the store kept in `file`, reading every value into memory. A missing file is an
-  // empty store; a file that is not a store (not JSON, or of the wrong shape) is read as
-  // empty too and left untouched until the first write, which first moves it aside to
-  // "<file>.broken" so the user's bytes are never lost.
-  explicit PreferenceStore(std::filesystem::path file);
+  // Opens the store kept in `file`, reading every value into memory. Only a file that does
+  // not exist is an empty store. A file that is not a store is read as empty too and left
+  // untouched until the first write, which first moves it aside to
+  // "<file>.broken-<UTC time>" (never over an earlier one) so the user's bytes are never
+  // lost. A file that cannot be read, or a `file` that is not absolute, makes a store that
+  // keeps its values in memory only. Temporary files that a killed write left are removed.
+  // The clock names the kept-aside copies; without one the system's clock does.
+  explicit PreferenceStore(std::filesystem::path file, std::shared_ptr<const Clock> clock = nullptr);
   ~PreferenceStore();  // writes what is pending, then stops the writer
 
   PreferenceStore(const PreferenceStore&) = delete;
@@ -38,7 +53,13 @@ class PreferenceStore {
   void flush();
   // True when the most recent write attempt failed (the values stay in memory).
   bool lastWriteFailed() const;
-  bool loadedBrokenFile() const { return openedBroken_; }
+  bool loadedBrokenFile() const { return status_ == StoreStatus::broken; }
+  // How the file was found; a presentation shows it once (see StoreStatus).
+  StoreStatus status() const { return status_; }
+  // False when changes stay in memory only (an unreadable file, no data folder).
+  bool writable() const { return status_ == StoreStatus::ok || status_ == StoreStatus::broken; }
+  // The system's words for why the file could not be read, or empty.
+  const std::string& problem() const { return problem_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -46,6 +67,9 @@ class PreferenceStore {
   bool writeFile(const std::string& text);
 
   std::filesystem::path file_;
+  std::shared_ptr<const Clock> clock_;
+  StoreStatus status_ = StoreStatus::ok;
+  std::string problem_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable written_;
@@ -55,11 +79,12 @@ class PreferenceStore {
   bool stopping_ = false;
   bool lastWriteFailed_ = false;
   bool brokenOnOpen_ = false;  // the writer still has to move the broken file aside
-  bool openedBroken_ = false;
   std::thread writer_;
 };
 
-// Where the user's data lives: $XDG_DATA_HOME/Emberloom, else ~/.local/share/Emberloom.
+// Where the user's data lives: $XDG_DATA_HOME/Emberloom, else ~/.local/share/Emberloom (the
+// home from the user database when HOME is unset or empty); empty when there is no absolute
+// folder, which the store refuses (StoreStatus::noDataFolder).
 std::filesystem::path defaultDataFolder();
 inline constexpr const char* kStoreFileName = "preferences.json";
 

@@ -25,6 +25,8 @@ inline constexpr const char* kMsgNotValidBackup = "Not a valid backup file.";
 inline constexpr const char* kMsgNotOurBackup = "This file is not an Emberloom backup.";
 inline constexpr const char* kMsgOtherVersion = "This backup was made by a different app version.";
 inline constexpr const char* kMsgNoData = "Backup contains no data.";
+// A backup file larger than this is refused as "Not a valid backup file.".
+inline constexpr std::size_t kMaxBackupBytes = 50u * 1024u * 1024u;
 
 class UserDataRepository {
  public:
@@ -58,7 +60,9 @@ class UserDataRepository {
   Json exportAll() const;
   std::string exportAllJson() const;
   // Validates a backup text and stores its records; returns none on success or the message
-  // that says why the file was refused (nothing is written then).
+  // that says why the file was refused (nothing is written then). Besides the header, the
+  // whole text must be valid UTF-8 of at most kMaxBackupBytes, and every known record's
+  // text must read as its reader reads it; else the file is "Not a valid backup file.".
   std::optional<std::string> importAll(const std::string& text);
 
   PreferenceStore& store() { return *prefs_; }

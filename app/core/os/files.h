@@ -1,7 +1,8 @@
 // The few file operations the store needs that the C++ library does not give: the per-user
-// data folder, replacing a file atomically and durably, and moving a file aside. Each
-// platform has one implementation file (files_posix.cpp here); callers never see the
-// system's calls.
+// data folder, reading a file while telling "missing" from "unreadable", replacing a file
+// atomically and durably, keeping a damaged file aside, and clearing what a killed write
+// left behind. Each platform has one implementation file (files_posix.cpp here); callers
+// never see the system's calls.
 #pragma once
 
 #include <filesystem>
@@ -9,20 +10,55 @@
 
 namespace emberloom::os {
 
-// The platform's per-user application data folder for this program: on Linux
-// $XDG_DATA_HOME/Emberloom (when set to an absolute path), else ~/.local/share/Emberloom.
+// Where the program keeps the user's data, from the environment's values (null when
+// unset): `xdgDataHome`/Emberloom when it is absolute, else `home`/.local/share/Emberloom.
+// An unset or empty `home` falls back to `accountHome` (the home folder the system's user
+// database gives). Empty when no absolute folder results: the data folder is never taken
+// relative to wherever the program was started.
+std::filesystem::path chooseDataFolder(const char* xdgDataHome, const char* home, const char* accountHome);
+
+// chooseDataFolder over this process's environment and user account.
 std::filesystem::path userDataFolder();
 
-// Makes the folder (and its parents) and limits it to its owner.
+// Makes the folder (and its parents) when it is missing, limited to its owner. A folder that
+// is already there keeps its owner's permissions (a folder the user made read-only stays so);
+// only access it grants to others is taken away, and a link is never followed to do that.
 void makePrivateFolder(const std::filesystem::path& folder);
+
+enum class ReadOutcome {
+  read,     // `text` holds the whole file
+  missing,  // the file does not exist
+  failed,   // it exists (or may) but could not be read: no permission, an I/O error, …
+};
+struct FileText {
+  ReadOutcome outcome = ReadOutcome::missing;
+  std::string text;
+  std::string error;  // the system's words for a failure
+};
+FileText readFileText(const std::filesystem::path& file);
 
 // Replaces `file` with `text`: written to a new file in the same folder (readable by the
 // owner only, never an existing file or a link), flushed to the disk, renamed over the old
-// one, and the folder flushed. A crash at any moment leaves either the old or the new file.
+// one, and the folder flushed. A crash at any moment leaves either the old or the new file
+// (and perhaps a temporary file, see removeStaleTemporaries).
 // False when any step fails; the old file is then untouched.
 bool replaceFileAtomically(const std::filesystem::path& file, const std::string& text);
 
-// Renames `from` to `to`; true also when `from` does not exist.
-bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves `from` to the name `base`, or `base`-2, `base`-3, … when that is taken: an existing
+// file is never replaced. True also when `from` does not exist.
+bool moveAsideKeepingOthers(const std::filesystem::path& from, const std::filesystem::path& base);
+
+// Removes the temporary files that replaceFileAtomically makes for `file` (".<name>.XXXXXX"
+// beside it) and that a process killed while writing left behind. Call it only while no
+// other process writes the same file.
+void removeStaleTemporaries(const std::filesystem::path& file);
+
+namespace testing {
+// Called with the name of each step of replaceFileAtomically and moveAsideKeepingOthers
+// ("create", "write", "sync", "close", "rename", "sync folder", "move aside") before the
+// step runs. Tests stop a write at every step with it; the program never sets one.
+using WriteStepProbe = void (*)(const char* step);
+void setWriteStepProbe(WriteStepProbe probe);
+}  // namespace testing
 
 }  // namespace emberloom::os

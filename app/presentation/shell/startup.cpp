@@ -37,7 +37,15 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
 
   // 1. The store, with every value in memory, before anything is shown.
   auto clock = std::make_shared<SystemClock>();
-  auto store = std::make_shared<PreferenceStore>(storeFile);
+  auto store = std::make_shared<PreferenceStore>(storeFile, clock);
+  // The store says why it keeps changes in memory only (StoreStatus); the line is for the
+  // person who started the program from a terminal.
+  if (store->status() == StoreStatus::unreadable) {
+    std::fprintf(stderr, "emberloom: %s could not be read (%s); it is left as it is and changes are not saved\n",
+                 storeFile.c_str(), store->problem().c_str());
+  } else if (store->status() == StoreStatus::noDataFolder) {
+    std::fprintf(stderr, "emberloom: %s; changes are not saved\n", store->problem().c_str());
+  }
   auto repository = std::make_shared<UserDataRepository>(store, clock);
 
   // 2. The container with the repository installed.

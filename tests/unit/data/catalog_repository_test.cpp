@@ -192,6 +192,10 @@ TEST(CatalogLoad, BrokenFilesFailWithWhatAndWhere) {
       {"tips a list", recipes(okCategory, R"({"id": 1, "name": "A", "category": "x", "tips": []})"), legal, {"tips"}},
       {"ingredients a text", recipes(okCategory, R"({"id": 1, "name": "A", "category": "x", "ingredients": "eggs"})"), legal, {"ingredients", "list"}},
       {"recipe not an object", recipes(okCategory, "5"), legal, {"recipe 1", "object"}},
+      // Two records with one id, also when one writes it as a number and one as a text:
+      // both are named.
+      {"duplicate id", recipes(okCategory, okRecipe + R"(, {"id": 2, "name": "B", "category": "x"}, {"id": "1", "name": "C", "category": "x"})"),
+       legal, {"recipe 3", "id 1", "recipe 1"}},
       {"legal missing", recipes(okCategory, okRecipe), "", {"legal_source_en.json"}},
       {"legal body missing", recipes(okCategory, okRecipe), R"({"terms": {"title": "T"}})", {"legal_source_en.json", "terms", "body"}},
       {"legal not JSON", recipes(okCategory, okRecipe), "{", {"legal_source_en.json"}},

@@ -9,12 +9,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <thread>
 
+#include "core/clock.h"
 #include "core/json.h"
+#include "core/os/files.h"
 #include "data/preference_store.h"
 
 using namespace emberloom;
@@ -77,8 +81,9 @@ TEST(PreferenceStore, BrokenFilesReadAsEmptyAndStayUntouchedUntilTheNextWrite) {
     TempFolder dir;
     const fs::path file = dir.path() / "preferences.json";
     spit(file, broken);
-    PreferenceStore store(file);
+    PreferenceStore store(file, std::make_shared<ManualClock>(utcMicros(2025, 3, 14, 9, 26, 53) + 589000));
     EXPECT_TRUE(store.loadedBrokenFile() || broken.empty());
+    EXPECT_TRUE(store.writable());
     EXPECT_FALSE(store.get("hlm_units").has_value());
     store.flush();
     EXPECT_EQ(slurp(file), broken);  // left as it was
@@ -86,10 +91,149 @@ TEST(PreferenceStore, BrokenFilesReadAsEmptyAndStayUntouchedUntilTheNextWrite) {
     store.flush();
     EXPECT_FALSE(store.lastWriteFailed());
     EXPECT_EQ(Json::parse(slurp(file))["hlm_units"], "\"metric\"");
-    fs::path aside = file;
-    aside += ".broken";
-    EXPECT_EQ(slurp(aside), broken);  // the unreadable bytes are kept beside the store
+    if (broken.empty()) continue;  // an empty file is a store not yet written, not a damaged one
+    // The unreadable bytes are kept beside the store, named by the time they were found.
+    EXPECT_EQ(slurp(dir.path() / "preferences.json.broken-20250314T092653Z"), broken);
   }
+}
+
+TEST(PreferenceStore, EveryBrokenStoreIsKeptUnderItsOwnName) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "preferences.json";
+  // Three damaged stores, the last two found within the same second.
+  const std::vector<std::pair<std::int64_t, std::string>> rounds = {
+      {utcMicros(2025, 3, 14, 9, 0, 0), "first {"},
+      {utcMicros(2025, 3, 15, 10, 30, 5), "second ["},
+      {utcMicros(2025, 3, 15, 10, 30, 5) + 400000, "third :"},
+  };
+  for (const auto& [micros, bytes] : rounds) {
+    spit(file, bytes);
+    PreferenceStore store(file, std::make_shared<ManualClock>(micros));
+    ASSERT_TRUE(store.loadedBrokenFile());
+    store.set("hlm_units", "\"us\"");
+    store.flush();
+    ASSERT_FALSE(store.lastWriteFailed());
+  }
+  EXPECT_EQ(slurp(dir.path() / "preferences.json.broken-20250314T090000Z"), "first {");
+  EXPECT_EQ(slurp(dir.path() / "preferences.json.broken-20250315T103005Z"), "second [");
+  EXPECT_EQ(slurp(dir.path() / "preferences.json.broken-20250315T103005Z-2"), "third :");
+  EXPECT_EQ(Json::parse(slurp(file))["hlm_units"], "\"us\"");
+}
+
+TEST(PreferenceStore, AStoreThatCannotBeReadIsNeverWritten) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> make;  // makes the unreadable store at the path
+  };
+  const std::vector<Case> cases = {
+      // Reading a folder fails (EISDIR) for every user, root included.
+      {"a folder in its place", [](const fs::path& file) { fs::create_directory(file); spit(file / "x", "keep"); }},
+      {"no read permission",
+       [](const fs::path& file) {
+         spit(file, R"({"hlm_units": "\"metric\""})");
+         fs::permissions(file, fs::perms::none);
+       }},
+  };
+  for (const Case& k : cases) {
+    if (k.name == "no read permission" && ::geteuid() == 0) continue;  // root reads it anyway
+    TempFolder dir;
+    const fs::path file = dir.path() / "preferences.json";
+    k.make(file);
+    const auto before = fs::symlink_status(file);
+    {
+      PreferenceStore store(file);
+      EXPECT_EQ(store.status(), StoreStatus::unreadable) << k.name;
+      EXPECT_FALSE(store.writable()) << k.name;
+      EXPECT_FALSE(store.problem().empty()) << k.name;
+      // The program runs on the defaults; a change lives in memory only.
+      EXPECT_FALSE(store.get("hlm_units").has_value()) << k.name;
+      store.set("hlm_units", "\"us\"");
+      store.setMany({{"hlm_welcomeSeen", "true"}});
+      store.flush();
+      EXPECT_EQ(store.get("hlm_units"), "\"us\"") << k.name;
+    }
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << k.name;
+    EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions()) << k.name;
+    // Nothing beside it either: no copy, no temporary file, no new store.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << k.name;
+    fs::permissions(file, fs::perms::owner_all);
+    if (fs::is_directory(file)) {
+      EXPECT_EQ(slurp(file / "x"), "keep") << k.name;
+    } else {
+      EXPECT_EQ(Json::parse(slurp(file))["hlm_units"], "\"metric\"") << k.name;
+    }
+  }
+}
+
+TEST(PreferenceStore, ARelativeStorePathIsRefusedAndNothingIsWritten) {
+  TempFolder dir;
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.path());
+  {
+    PreferenceStore store(fs::path("Emberloom") / "preferences.json");
+    EXPECT_EQ(store.status(), StoreStatus::noDataFolder);
+    store.set("hlm_units", "\"metric\"");
+    store.flush();
+    EXPECT_EQ(store.get("hlm_units"), "\"metric\"");
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(PreferenceStore, AFolderKeepsItsOwnersPermissionsAndLosesOnlyOthersAccess) {
+  struct Case {
+    fs::perms before;
+    fs::perms after;
+  };
+  using P = fs::perms;
+  const std::vector<Case> cases = {
+      {P::owner_read | P::owner_exec, P::owner_read | P::owner_exec},  // made read-only on purpose
+      {P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec, P::owner_all},
+      {P::owner_read | P::owner_exec | P::group_all, P::owner_read | P::owner_exec},
+      {P::owner_all, P::owner_all},
+  };
+  for (const Case& k : cases) {
+    TempFolder dir;
+    const fs::path folder = dir.path() / "Emberloom";
+    fs::create_directory(folder);
+    fs::permissions(folder, k.before);
+    {
+      PreferenceStore store(folder / "preferences.json");
+      store.set("hlm_units", "\"us\"");
+      store.flush();
+    }
+    EXPECT_EQ(fs::status(folder).permissions() & P::all, k.after) << static_cast<int>(k.before);
+    fs::permissions(folder, P::owner_all);
+  }
+  // The target of a linked folder is the user's own business: its mode is left alone.
+  TempFolder dir;
+  const fs::path target = dir.path() / "target";
+  fs::create_directory(target);
+  fs::permissions(target, P::owner_all | P::group_read | P::group_exec);
+  fs::create_directory_symlink(target, dir.path() / "Emberloom");
+  {
+    PreferenceStore store(dir.path() / "Emberloom" / "preferences.json");
+    store.set("hlm_units", "\"us\"");
+    store.flush();
+    EXPECT_FALSE(store.lastWriteFailed());
+  }
+  EXPECT_EQ(fs::status(target).permissions() & P::all, P::owner_all | P::group_read | P::group_exec);
+}
+
+TEST(PreferenceStore, OpeningRemovesTheTemporaryFilesOfKilledWritesAndNothingElse) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "preferences.json";
+  spit(file, R"({"hlm_units": "\"metric\""})");
+  const std::vector<std::string> stale = {".preferences.json.a1B2c3", ".preferences.json.ZZZZZZ"};
+  const std::vector<std::string> others = {".preferences.json.a1B2c", ".preferences.json.a1B2c3d",
+                                           ".preferences.json.a1-2c3", ".other.json.a1B2c3",
+                                           "preferences.json.broken-20250314T090000Z", "notes.txt"};
+  for (const auto& name : stale) spit(dir.path() / name, std::string(1000, 'x'));
+  for (const auto& name : others) spit(dir.path() / name, "mine");
+  PreferenceStore store(file);
+  EXPECT_EQ(store.get("hlm_units"), "\"metric\"");
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+  for (const auto& name : others) EXPECT_EQ(slurp(dir.path() / name), "mine") << name;
 }
 
 TEST(PreferenceStore, ValuesOfTheWrongShapeAreDropped) {
@@ -172,4 +316,79 @@ TEST(PreferenceStore, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     lastSeen = n;
   }
   EXPECT_GE(lastSeen, 0);
+}
+
+namespace {
+
+int stopAtStep = -1;
+int stepsTaken = 0;
+void killAtChosenStep(const char*) {
+  if (stepsTaken++ == stopAtStep) ::raise(SIGKILL);
+}
+
+std::vector<std::string> temporaryFiles(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".preferences.json.", 0) == 0) found.push_back(name);
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(PreferenceStore, AWriteKilledAtEveryStepLeavesTheOldOrTheNewStoreAndNoTemporaryFile) {
+  const std::string oldNotes = R"({"1":"old"})";
+  const std::string newNotes = "{\"1\":\"" + std::string(300000, 'n') + "\"}";
+  // A valid old store, and a damaged one that the write first moves aside.
+  for (const std::string& oldFile : std::vector<std::string>{R"({"hlm_notes": "{\"1\":\"old\"}"})", "damaged {"}) {
+    const bool damaged = oldFile == "damaged {";
+    int finishedAt = -1;
+    for (int n = 0; n < 100 && finishedAt < 0; ++n) {
+      TempFolder dir;
+      const fs::path file = dir.path() / "preferences.json";
+      spit(file, oldFile);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        stopAtStep = n;
+        os::testing::setWriteStepProbe(killAtChosenStep);
+        {
+          PreferenceStore store(file);
+          store.set("hlm_notes", newNotes);
+          store.flush();
+        }
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
+      if (!killed) finishedAt = n;
+
+      PreferenceStore reopened(file);
+      const auto notes = reopened.get("hlm_notes");
+      if (damaged) {
+        // The old store had no notes; its bytes survive under the store's name or aside.
+        EXPECT_TRUE(!notes.has_value() || *notes == newNotes) << "step " << n;
+        bool bytesKept = slurp(file) == oldFile;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+          if (entry.path().filename().string().rfind("preferences.json.broken-", 0) == 0) {
+            bytesKept = bytesKept || slurp(entry.path()) == oldFile;
+          }
+        }
+        EXPECT_TRUE(bytesKept) << "step " << n;
+      } else {
+        ASSERT_TRUE(notes.has_value()) << "step " << n;
+        EXPECT_TRUE(*notes == oldNotes || *notes == newNotes) << "step " << n;
+      }
+      if (!killed) {
+        EXPECT_EQ(notes, newNotes);
+      }
+      EXPECT_EQ(temporaryFiles(dir.path()), std::vector<std::string>{}) << "step " << n;
+    }
+    // Every step of the write was cut once: create, write, sync, close, rename, sync folder,
+    // and for the damaged store the move aside before them.
+    EXPECT_GE(finishedAt, damaged ? 7 : 6);
+  }
 }
