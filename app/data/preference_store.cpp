@@ -11,6 +11,14 @@ namespace emberloom {
 std::filesystem::path defaultDataFolder() { return os::userDataFolder(); }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  // The folder is held before the file is read, so what is read is what no one else writes.
+  const std::filesystem::path folder = file_.parent_path();
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) os::makePrivateFolder(folder);
+  lock_ = os::FolderLock(folder);
+  // A folder that cannot be locked at all (it cannot be made, say) is not another holder:
+  // writing is tried as before and fails or succeeds on its own.
+  readOnly_ = lock_.state() == os::FolderLock::State::heldElsewhere;
   std::ifstream in(file_, std::ios::binary);
   if (in) {
     std::ostringstream text;
@@ -49,6 +57,7 @@ void PreferenceStore::set(const std::string& key, std::string value) {
   {
     std::lock_guard lock(mutex_);
     values_[key] = std::move(value);
+    if (readOnly_) return;  // kept in memory only
     ++generation_;
   }
   wake_.notify_one();
@@ -59,6 +68,7 @@ void PreferenceStore::setMany(const std::vector<std::pair<std::string, std::stri
   {
     std::lock_guard lock(mutex_);
     for (const auto& [k, v] : values) values_[k] = v;
+    if (readOnly_) return;  // kept in memory only
     ++generation_;
   }
   wake_.notify_one();

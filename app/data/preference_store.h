@@ -2,6 +2,11 @@
 // each change replaces the whole store file atomically on a background writer thread
 // (temporary file in the same folder, flush, rename), so the file on disk is always either
 // the old or the new store, never a torn one. The last write wins.
+//
+// One process writes a store: opening it takes an advisory lock on its folder for the life of
+// the store. A store opened while another holds the folder is read-only: it reads the file,
+// keeps changes in memory and never writes them, so two copies of the program cannot replace
+// each other's data.
 #pragma once
 
 #include <condition_variable>
@@ -14,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "core/os/files.h"
 
 namespace emberloom {
 
@@ -36,6 +43,9 @@ class PreferenceStore {
 
   // Waits until everything set so far has been written (or has failed to be written).
   void flush();
+  // True when another store (in this or another process) held the folder at opening: changes
+  // stay in memory and are never written.
+  bool readOnly() const { return readOnly_; }
   // True when the most recent write attempt failed (the values stay in memory).
   bool lastWriteFailed() const;
   bool loadedBrokenFile() const { return openedBroken_; }
@@ -56,6 +66,8 @@ class PreferenceStore {
   bool lastWriteFailed_ = false;
   bool brokenOnOpen_ = false;  // the writer still has to move the broken file aside
   bool openedBroken_ = false;
+  os::FolderLock lock_;
+  bool readOnly_ = false;
   std::thread writer_;
 };
 

@@ -4,6 +4,7 @@
 // system's calls.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,5 +25,34 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
 
 // Renames `from` to `to`; true also when `from` does not exist.
 bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// An advisory, exclusive lock on a folder, asked for once (never waited for) and held until
+// the object goes. The system drops it with the process that holds it, so a program that
+// crashed or was killed never leaves a stale lock behind. Two holders in one process exclude
+// each other too.
+class FolderLock {
+ public:
+  enum class State {
+    held,           // this object holds the folder
+    heldElsewhere,  // another holder has it
+    unavailable,    // the folder could not be opened or locked at all (missing, no lock support)
+  };
+
+  FolderLock() = default;
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  State state() const { return state_; }
+
+ private:
+  void release();
+
+  std::intptr_t handle_ = -1;
+  State state_ = State::unavailable;
+};
 
 }  // namespace emberloom::os

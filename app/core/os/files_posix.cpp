@@ -1,11 +1,13 @@
 #include "core/os/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 namespace emberloom::os {
 
@@ -69,6 +71,44 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
 
 bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 || errno == ENOENT;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  // flock on the folder itself: nothing is created in it, and a folder the user made
+  // read-only can still be locked.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc == 0) {
+    handle_ = fd;
+    state_ = State::held;
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::heldElsewhere : State::unavailable;
+  ::close(fd);
+}
+
+FolderLock::~FolderLock() { release(); }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), state_(std::exchange(other.state_, State::unavailable)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    handle_ = std::exchange(other.handle_, -1);
+    state_ = std::exchange(other.state_, State::unavailable);
+  }
+  return *this;
+}
+
+void FolderLock::release() {
+  // Closing the only descriptor of the open folder drops the lock.
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+  handle_ = -1;
 }
 
 }  // namespace emberloom::os
