@@ -46,6 +46,51 @@ std::string jsonTypeName(const Json& value) {
   }
 }
 
+namespace {
+
+// The deepest nesting of lists and objects in a text, counted outside strings, stopping as
+// soon as it passes `limit`. Exact for valid JSON; for invalid text it may say anything, and
+// the parse that follows refuses such text anyway. One flat pass, no recursion.
+int nestingDepth(std::string_view text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;  // the escaped character cannot end the string
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': inString = true; break;
+      case '[':
+      case '{':
+        if (++depth > deepest) {
+          deepest = depth;
+          if (deepest > limit) return deepest;
+        }
+        break;
+      case ']':
+      case '}': --depth; break;
+      default: break;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+Json parseOutsideJson(std::string_view text) {
+  // The depth is checked before parsing: the library's parser itself keeps an explicit
+  // stack, but every later walk of the value would not.
+  if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) return Json(Json::value_t::discarded);
+  return Json::parse(text, nullptr, false);
+}
+
 std::string compactDump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

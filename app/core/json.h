@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,17 @@ int truncateToInt32(const Json& value);
 
 // The name of a value's JSON type as a reader would say it ("a string", "a number").
 std::string jsonTypeName(const Json& value);
+
+// The deepest nesting of lists and objects accepted in text from outside the program. The
+// deepest document of ours nests four levels; the JSON library's writer, its comparisons
+// and its copies recurse once per level, so text nested without bound would overflow the
+// stack at the first of them.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Decodes text from outside the program (stored values, a backup, the catalogue and its
+// translations). Gives a discarded value (`is_discarded()`) when the text is not JSON or
+// nests lists and objects deeper than kMaxJsonDepth; callers treat both alike.
+Json parseOutsideJson(std::string_view text);
 
 // Compact encoding for stored records: no spaces, non-ASCII characters written as they are.
 std::string compactDump(const Json& value);

@@ -17,8 +17,10 @@ constexpr const char* kListMembers[] = {"ingredients", "steps", "sauceRecommenda
                                         "chefTips", "variations", "commonMistakes"};
 
 Json parseAsset(const std::string& path, const std::string& text) {
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw CatalogLoadError(path + ": not valid JSON");
+  Json doc = parseOutsideJson(text);
+  if (doc.is_discarded()) {
+    throw CatalogLoadError(path + ": not valid JSON (or nested deeper than " + std::to_string(kMaxJsonDepth) + " levels)");
+  }
   if (!doc.is_object()) throw CatalogLoadError(path + ": the top level must be an object");
   return doc;
 }
@@ -138,8 +140,11 @@ std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadReci
 std::pair<CatalogRepository::Overlay, std::string> CatalogRepository::readOverlay(const std::string& code) const {
   const std::string path = "assets/data/recipes." + code + ".json";
   try {
-    Json doc = Json::parse(assets_->read(path), nullptr, false);
-    if (doc.is_discarded()) throw std::runtime_error(path + " is not valid JSON");
+    Json doc = parseOutsideJson(assets_->read(path));
+    if (doc.is_discarded()) {
+      throw std::runtime_error(path + " is not valid JSON (or nested deeper than " + std::to_string(kMaxJsonDepth) +
+                               " levels)");
+    }
     if (!doc.is_object()) throw std::runtime_error(path + ": the top level must be an object");
     auto list = doc.find("recipes");
     if (list == doc.end() || !list->is_array()) throw std::runtime_error(path + ": \"recipes\" must be a list");

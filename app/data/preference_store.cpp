@@ -23,7 +23,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
   if (in) {
     std::ostringstream text;
     text << in.rdbuf();
-    const Json doc = Json::parse(text.str(), nullptr, false);
+    const Json doc = parseOutsideJson(text.str());
     if (doc.is_discarded() || !doc.is_object()) {
       brokenOnOpen_ = true;
       openedBroken_ = true;

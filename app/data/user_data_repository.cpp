@@ -50,7 +50,7 @@ template <class T, class Convert>
 T UserDataRepository::read(const char* name, Convert convert, T fallback) const {
   const auto text = prefs_->get(key(name));
   if (!text) return fallback;
-  const Json doc = Json::parse(*text, nullptr, false);
+  const Json doc = parseOutsideJson(*text);
   if (doc.is_discarded()) return fallback;
   try {
     return convert(doc);
@@ -182,7 +182,7 @@ std::string UserDataRepository::exportAllJson() const {
 }
 
 std::optional<std::string> UserDataRepository::importAll(const std::string& text) {
-  const Json doc = Json::parse(text, nullptr, false);
+  const Json doc = parseOutsideJson(text);
   if (doc.is_discarded() || !doc.is_object()) return std::string(kMsgNotValidBackup);
   auto magic = doc.find("magic");
   if (magic == doc.end() || *magic != Json(kBackupMagic)) return std::string(kMsgNotOurBackup);
