@@ -18,7 +18,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=(catalog_loader translation_overlay store_reader import_all quantity_scaler timer_finder)
 
 cmake --preset fuzz >/dev/null
-nice -n 19 cmake --build --preset fuzz -j2
+nice -n 10 cmake --build --preset fuzz -j2 --target "${targets[@]/#/fuzz_}"
 
 work=build-fuzz
 seed() {  # seed TARGET: the first corpus of a target, from the shipped files
