@@ -21,6 +21,8 @@ cmake --preset fuzz >/dev/null
 nice -n 10 cmake --build --preset fuzz -j2 --target "${targets[@]/#/fuzz_}"
 
 work=build-fuzz
+# The store targets write their scratch store over and over (with fsync): keep it in memory.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 seed() {  # seed TARGET: the first corpus of a target, from the shipped files
   local target=$1 dir=$work/corpus/$1
   [ -d "$dir" ] && return
