@@ -1,9 +1,10 @@
 // The store file as the program finds it on disk, read through every typed getter. The first
-// byte chooses what the rest is: the whole store file, or the text of every record (as if each
-// "hlm_" key held it). Readers never fail: each gives a value or its default.
+// byte chooses what the rest is: the whole store file (odd), or the text of one record (even;
+// the byte's upper bits pick which). Readers never fail: each gives a value or its default.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/json.h"
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1) {
       out << text;
     } else {
+      const char* name = kDataNames[(data[0] >> 1) % std::size(kDataNames)];
       Json doc = Json::object();
-      for (const char* name : kDataNames) doc[std::string(kKeyPrefix) + name] = text;
+      doc[std::string(kKeyPrefix) + name] = text;
       out << doc.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
   }

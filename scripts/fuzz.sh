@@ -58,8 +58,8 @@ elif target in ("store_reader", "import_all"):
     if target == "store_reader":
         store = {"hlm_" + k: v for k, v in records.items()}
         put("store", b"\x01" + json.dumps(store, ensure_ascii=False).encode())
-        for k, v in records.items():
-            put("record-" + k, b"\x00" + v.encode())
+        for i, (k, v) in enumerate(records.items()):  # records in the store's order
+            put("record-" + k, bytes([i << 1]) + v.encode())
     else:
         backup = {"magic": "emberloom-cookery.backup", "schema": 1, "app": "Emberloom",
                   "createdAt": "2025-03-14T09:26:53.589Z", "data": records}
