@@ -97,7 +97,7 @@ for target in "${targets[@]}"; do
   done
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  features=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  features=$(sed -n 's/.* ft: \([0-9]*\) .*/\1/p' "$log" | tail -1)
   summary+=("$(printf '%-20s %12s executions %8s exec/s %8s features  exit %s' "$target" "${execs:-?}" "${rate:-?}" "${features:-?}" "$status")")
 done
 printf '%s\n' "${summary[@]}"
