@@ -78,6 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   seen += static_cast<std::size_t>(repo.getUnitSystem()) + static_cast<std::size_t>(repo.getThemeMode());
   seen += repo.getWelcomeSeen() ? 1 : 0;
   static volatile std::size_t sink;
-  sink = seen;
+  sink = sink + seen;
   return 0;
 }

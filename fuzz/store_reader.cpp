@@ -32,7 +32,7 @@ void readEveryRecord(const UserDataRepository& repo) {
   // The backup is built from the same texts.
   seen += repo.exportAllJson().size();
   static volatile std::size_t sink;
-  sink = seen;
+  sink = sink + seen;
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 # which the ordinary tests replay; commit it with the fix.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
+#
+# FUZZ_TIMEOUT (seconds, default 1) is what counts as a hang. The limit is wall-clock time: on a
+# machine busy with other work a large input can pass it without hanging; replay the input
+# (build-fuzz/fuzz/fuzz_<target> FILE prints its time) before taking it for a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -86,14 +90,14 @@ for target in "${targets[@]}"; do
   log=$work/logs/$target.log
   echo "== $target: ${seconds}s (log: $log)"
   status=0
-  nice -n 19 "$work/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+  nice -n 19 "$work/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-1}" -rss_limit_mb=2048 \
     -max_len="${maxlen[$target]:-1200000}" -dict="${dict[$target]:-fuzz/json.dict}" \
     -artifact_prefix="$work/artifacts/$target/" -print_final_stats=1 \
     "$work/corpus/$target" "fuzz/regressions/$target" >"$log" 2>&1 || status=$?
   for found in "$work/artifacts/$target"/*; do
     [ -e "$found" ] || continue
-    cp "$found" "fuzz/regressions/$target/"
-    echo "   found: $(basename "$found") (copied into fuzz/regressions/$target/)"
+    mv "$found" "fuzz/regressions/$target/"
+    echo "   found: $(basename "$found") (moved into fuzz/regressions/$target/)"
   done
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
