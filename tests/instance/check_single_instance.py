@@ -12,7 +12,6 @@ Needs Xvfb and Debian's python3-xlib: run it with /usr/bin/python3.
 
 import argparse
 import os
-import select
 import shutil
 import signal
 import subprocess
@@ -40,17 +39,25 @@ class World:
         self.x = None
 
     def start_x(self):
-        r, w = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24",
-                                      "-nolisten", "tcp", "-noreset"], pass_fds=(w,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        os.close(w)
-        ready, _, _ = select.select([r], [], [], 20)
-        if not ready:
-            fail("Xvfb did not start")
-        self.display = ":" + os.read(r, 64).decode().strip()
-        os.close(r)
-        self.x = xdisplay.Display(self.display)
+        # A display of our own: the first number with neither a lock nor a socket left behind
+        # (a socket without its server makes Xvfb give up on that number).
+        for number in range(150, 400):
+            if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
+                continue
+            self.display = ":%d" % number
+            self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                                          "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         start_new_session=True)
+            deadline = time.monotonic() + 20
+            while self.xvfb.poll() is None and time.monotonic() < deadline:
+                try:
+                    self.x = xdisplay.Display(self.display)
+                    return
+                except Exception:
+                    time.sleep(0.2)
+            self.xvfb.kill()
+            self.xvfb.wait()
+        fail("no virtual X server could be started")
 
     def folder(self, name):
         path = os.path.join(self.tmp, name)
@@ -230,9 +237,19 @@ def check_screen_tool_runs_beside(world, tool):
 
 
 def check_unreachable_copy_is_read_only(world):
-    # The same data folder, another runtime folder: the running program cannot be reached.
+    # The running program wrote the store once its welcome overlay ended by itself.
     store = os.path.join(world.folder("data"), "Emberloom", "preferences.json")
-    before = open(store, "rb").read() if os.path.exists(store) else None
+    deadline = time.monotonic() + 30
+    while not os.path.exists(store) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    if not os.path.exists(store):
+        fail("the running program never wrote its store")
+    # A store whose welcome flag is not set: a copy that could write would set it when its own
+    # welcome overlay ends, three seconds after it shows.
+    with open(store, "w") as f:
+        f.write('{"hlm_welcomeSeen": "false"}\n')
+    before = open(store, "rb").read()
+    # The same data folder, another runtime folder: the running program cannot be reached.
     apart = world.spawn("apart", world.env(runtime="runtime-apart"))
     world.wait_for_window(apart)
     deadline = time.monotonic() + 30
@@ -240,10 +257,11 @@ def check_unreachable_copy_is_read_only(world):
         time.sleep(0.2)
     if "changes are not saved" not in world.output("apart"):
         fail("a copy that cannot reach the running program did not say it saves nothing:\n" + world.output("apart"))
+    time.sleep(6)  # the copy's welcome overlay ends and marks itself seen, in memory only
     stop(apart)
-    after = open(store, "rb").read() if os.path.exists(store) else None
+    after = open(store, "rb").read()
     if before != after:
-        fail("the read-only copy wrote the store")
+        fail("the read-only copy wrote the store:\nbefore: %r\nafter:  %r" % (before, after))
     print("ok: a copy that cannot reach the running one runs read-only and says so", flush=True)
 
 
