@@ -14,6 +14,14 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<con
     problem_ = "no absolute folder for the user's data (HOME is unset, empty or relative)";
     return;  // nothing to read, nothing will be written
   }
+  // The folder is held before the file is read, so what is read is what no one else writes.
+  const std::filesystem::path folder = file_.parent_path();
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) os::makePrivateFolder(folder);
+  lock_ = os::FolderLock(folder);
+  // A folder that cannot be locked at all (it cannot be made, say) is not another holder:
+  // writing is tried as before and fails or succeeds on its own.
+  readOnly_ = lock_.state() == os::FolderLock::State::heldElsewhere;
   const os::FileText read = os::readFileText(file_);
   if (read.outcome == os::ReadOutcome::failed) {
     // Only "does not exist" means empty: the file stays exactly as it is.
@@ -33,7 +41,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<con
       }
     }
   }
-  os::removeStaleTemporaries(file_);
+  // Leftovers of an interrupted write are the holder's to clear; a second program leaves the
+  // folder as it is.
+  if (!readOnly_) os::removeStaleTemporaries(file_);
   writer_ = std::thread([this] { writerLoop(); });
 }
 
@@ -58,7 +68,7 @@ void PreferenceStore::set(const std::string& key, std::string value) {
   {
     std::lock_guard lock(mutex_);
     values_[key] = std::move(value);
-    if (writable()) ++generation_;
+    if (writable()) ++generation_;  // otherwise kept in memory only
   }
   wake_.notify_one();
 }
@@ -68,7 +78,7 @@ void PreferenceStore::setMany(const std::vector<std::pair<std::string, std::stri
   {
     std::lock_guard lock(mutex_);
     for (const auto& [k, v] : values) values_[k] = v;
-    if (writable()) ++generation_;
+    if (writable()) ++generation_;  // otherwise kept in memory only
   }
   wake_.notify_one();
 }

@@ -2,6 +2,11 @@
 // each change replaces the whole store file atomically on a background writer thread
 // (temporary file in the same folder, flush, rename), so the file on disk is always either
 // the old or the new store, never a torn one. The last write wins.
+//
+// One process writes a store: opening it takes an advisory lock on its folder for the life of
+// the store. A store opened while another holds the folder is read-only: it reads the file,
+// keeps changes in memory and never writes them, so two copies of the program cannot replace
+// each other's data.
 #pragma once
 
 #include <condition_variable>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/os/files.h"
 
 namespace emberloom {
 
@@ -51,13 +57,17 @@ class PreferenceStore {
 
   // Waits until everything set so far has been written (or has failed to be written).
   void flush();
+  // True when another store (in this or another process) held the folder at opening: changes
+  // stay in memory and are never written.
+  bool readOnly() const { return readOnly_; }
   // True when the most recent write attempt failed (the values stay in memory).
   bool lastWriteFailed() const;
   bool loadedBrokenFile() const { return status_ == StoreStatus::broken; }
   // How the file was found; a presentation shows it once (see StoreStatus).
   StoreStatus status() const { return status_; }
-  // False when changes stay in memory only (an unreadable file, no data folder).
-  bool writable() const { return status_ == StoreStatus::ok || status_ == StoreStatus::broken; }
+  // False when changes stay in memory only (an unreadable file, no data folder, or another
+  // program holding the folder).
+  bool writable() const { return !readOnly_ && (status_ == StoreStatus::ok || status_ == StoreStatus::broken); }
   // The system's words for why the file could not be read, or empty.
   const std::string& problem() const { return problem_; }
   const std::filesystem::path& file() const { return file_; }
@@ -79,6 +89,8 @@ class PreferenceStore {
   bool stopping_ = false;
   bool lastWriteFailed_ = false;
   bool brokenOnOpen_ = false;  // the writer still has to move the broken file aside
+  os::FolderLock lock_;
+  bool readOnly_ = false;
   std::thread writer_;
 };
 

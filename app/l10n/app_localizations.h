@@ -171,7 +171,9 @@ namespace emberloom {
   X(sectionAbout)                 \
   X(aboutBlurb)                   \
   X(website)                      \
-  X(contactSupport)
+  X(contactSupport)               \
+  /* The store */                 \
+  X(storeReadOnly)
 
 // One argument of a parameterised message asked for by name: a whole number or a text.
 using MessageArg = std::variant<std::int64_t, std::string>;

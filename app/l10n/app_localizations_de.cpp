@@ -103,6 +103,9 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string next() const override { return "Weiter"; }
   std::string doneCooking() const override { return "Fertig!"; }
   std::string cookModeNoSteps() const override { return "Dieses Rezept hat keine Arbeitsschritte."; }
+  std::string storeReadOnly() const override {
+    return "Emberloom ist schon in einem anderen Fenster geöffnet. Änderungen in diesem Fenster werden nicht gespeichert.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Zurücksetzen"; }

@@ -103,6 +103,9 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string next() const override { return "Next"; }
   std::string doneCooking() const override { return "Done!"; }
   std::string cookModeNoSteps() const override { return "This recipe has no steps to follow."; }
+  std::string storeReadOnly() const override {
+    return "Emberloom is already open in another window. Changes made in this window will not be saved.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Reset"; }

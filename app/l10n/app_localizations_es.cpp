@@ -103,6 +103,9 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string next() const override { return "Siguiente"; }
   std::string doneCooking() const override { return "¡Listo!"; }
   std::string cookModeNoSteps() const override { return "Esta receta no tiene pasos que seguir."; }
+  std::string storeReadOnly() const override {
+    return "Emberloom ya está abierto en otra ventana. Los cambios hechos en esta ventana no se guardarán.";
+  }
   std::string timerTitle() const override { return "Temporizador"; }
   std::string timerStart() const override { return "Iniciar"; }
   std::string timerReset() const override { return "Reiniciar"; }

@@ -104,6 +104,9 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string next() const override { return "Suivant"; }
   std::string doneCooking() const override { return "Terminé\u00A0!"; }
   std::string cookModeNoSteps() const override { return "Cette recette n’a pas d’étapes à suivre."; }
+  std::string storeReadOnly() const override {
+    return "Emberloom est déjà ouvert dans une autre fenêtre. Les modifications faites dans cette fenêtre ne seront pas enregistrées.";
+  }
   std::string timerTitle() const override { return "Minuteur"; }
   std::string timerStart() const override { return "Démarrer"; }
   std::string timerReset() const override { return "Réinitialiser"; }

@@ -103,6 +103,9 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string next() const override { return "Avanti"; }
   std::string doneCooking() const override { return "Fatto!"; }
   std::string cookModeNoSteps() const override { return "Questa ricetta non ha passaggi da seguire."; }
+  std::string storeReadOnly() const override {
+    return "Emberloom è già aperto in un’altra finestra. Le modifiche fatte in questa finestra non verranno salvate.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Avvia"; }
   std::string timerReset() const override { return "Azzera"; }

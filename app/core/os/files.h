@@ -5,6 +5,7 @@
 // never see the system's calls.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -60,5 +61,34 @@ namespace testing {
 using WriteStepProbe = void (*)(const char* step);
 void setWriteStepProbe(WriteStepProbe probe);
 }  // namespace testing
+
+// An advisory, exclusive lock on a folder, asked for once (never waited for) and held until
+// the object goes. The system drops it with the process that holds it, so a program that
+// crashed or was killed never leaves a stale lock behind. Two holders in one process exclude
+// each other too.
+class FolderLock {
+ public:
+  enum class State {
+    held,           // this object holds the folder
+    heldElsewhere,  // another holder has it
+    unavailable,    // the folder could not be opened or locked at all (missing, no lock support)
+  };
+
+  FolderLock() = default;
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  State state() const { return state_; }
+
+ private:
+  void release();
+
+  std::intptr_t handle_ = -1;
+  State state_ = State::unavailable;
+};
 
 }  // namespace emberloom::os

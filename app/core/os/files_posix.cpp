@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace emberloom::os {
@@ -186,6 +188,44 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     std::error_code ignored;
     if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) ::unlink(entry.path().c_str());
   }
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  // flock on the folder itself: nothing is created in it, and a folder the user made
+  // read-only can still be locked.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc == 0) {
+    handle_ = fd;
+    state_ = State::held;
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::heldElsewhere : State::unavailable;
+  ::close(fd);
+}
+
+FolderLock::~FolderLock() { release(); }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), state_(std::exchange(other.state_, State::unavailable)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    handle_ = std::exchange(other.handle_, -1);
+    state_ = std::exchange(other.state_, State::unavailable);
+  }
+  return *this;
+}
+
+void FolderLock::release() {
+  // Closing the only descriptor of the open folder drops the lock.
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+  handle_ = -1;
 }
 
 }  // namespace emberloom::os

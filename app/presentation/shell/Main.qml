@@ -103,6 +103,19 @@ ApplicationWindow {
     // The timer dialog, opened from any page with Timers.open(minutes, title).
     TimerDialogHost { objectName: "timerDialogHost" }
 
+    // Another copy of the program holds the store: say once, over everything, that this
+    // window saves nothing.
+    SnackBar {
+        id: storeNotice
+        objectName: "storeNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        z: 200
+        duration: 10000
+    }
+    onFirstFrameShownChanged: if (firstFrameShown && App.storeReadOnly) storeNotice.show(Messages.storeReadOnly, true)
+
     Loader {
         objectName: "welcomeLayer"
         anchors.fill: parent

@@ -7,6 +7,7 @@
 
 #include "application/container.h"
 #include "common/qt_text.h"
+#include "data/user_data_repository.h"
 #include "language/messages_bridge.h"
 #include "shell/navigator.h"
 #include "shell/presentation.h"
@@ -61,6 +62,8 @@ const Catalog* AppController::catalog() const {
   const CatalogState& s = container_.catalogProvider().state();
   return s.kind == CatalogState::Kind::value ? s.catalog.get() : nullptr;
 }
+
+bool AppController::storeReadOnly() const { return container_.userDataRepositoryProvider().store().readOnly(); }
 
 QString AppController::themeMode() const { return qs(themeModeName(mode_)); }
 

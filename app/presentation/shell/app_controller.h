@@ -1,5 +1,6 @@
 // The application root and the shell's app bar: theme mode and darkness, the welcome flag,
-// the catalogue's status and error, the app bar's subtitle and shopping badge.
+// the catalogue's status and error, the app bar's subtitle and shopping badge, and whether the
+// store is read-only for this window.
 #pragma once
 
 #include <QObject>
@@ -33,6 +34,8 @@ class AppController final : public QObject {
   Q_PROPERTY(QString catalogError READ catalogError NOTIFY catalogTextsChanged)
   Q_PROPERTY(QString subtitle READ subtitle NOTIFY catalogTextsChanged)
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY badgeCountChanged)
+  // True when another copy of the program held the store at start: this one saves nothing.
+  Q_PROPERTY(bool storeReadOnly READ storeReadOnly CONSTANT)
 
  public:
   enum CatalogStatus { Loading = 0, Ready = 1, Failed = 2 };
@@ -55,6 +58,7 @@ class AppController final : public QObject {
   QString catalogError() const { return catalogError_; }
   QString subtitle() const { return subtitle_; }
   int badgeCount() const { return badgeCount_; }
+  bool storeReadOnly() const;
 
   Q_INVOKABLE void toggleTheme();
   Q_INVOKABLE void setThemeMode(const QString& mode);

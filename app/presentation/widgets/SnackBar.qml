@@ -9,6 +9,8 @@ Rectangle {
     objectName: "snackBar"
 
     property string text: ""
+    // How long each message stays, in milliseconds.
+    property int duration: 4000
     property var waiting: []
 
     function show(message, replaceShown) {
@@ -38,7 +40,7 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
 
-    Timer { id: timer; interval: 4000; onTriggered: bar.next() }
+    Timer { id: timer; interval: bar.duration; onTriggered: bar.next() }
 
     Label {
         id: label

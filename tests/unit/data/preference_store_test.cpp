@@ -392,3 +392,67 @@ TEST(PreferenceStore, AWriteKilledAtEveryStepLeavesTheOldOrTheNewStoreAndNoTempo
     EXPECT_GE(finishedAt, damaged ? 7 : 6);
   }
 }
+
+// Two copies of the program over one store: the one that opened it first writes it; the
+// other reads it, keeps its changes in memory and writes nothing, so neither loses the
+// other's data. Closing the first frees the store.
+TEST(PreferenceStore, OnlyTheFirstOfTwoStoresOverOneFolderWrites) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "preferences.json";
+  spit(file, R"({"hlm_themeMode": "\"dark\""})");
+  auto first = std::make_unique<PreferenceStore>(file);
+  PreferenceStore* second = nullptr;
+  {
+    auto secondOwner = std::make_unique<PreferenceStore>(file);
+    second = secondOwner.get();
+    EXPECT_FALSE(first->readOnly());
+    EXPECT_TRUE(second->readOnly());
+    EXPECT_EQ(second->get("hlm_themeMode"), "\"dark\"");  // it still reads the store
+
+    first->set("hlm_units", "\"metric\"");
+    first->flush();
+    second->set("hlm_themeMode", "\"light\"");
+    second->setMany({{"hlm_language", "\"fr\""}});
+    second->flush();
+    EXPECT_EQ(second->get("hlm_themeMode"), "\"light\"");  // in memory for this window
+    const Json onDisk = Json::parse(slurp(file));
+    EXPECT_EQ(onDisk["hlm_themeMode"], "\"dark\"");
+    EXPECT_EQ(onDisk["hlm_units"], "\"metric\"");
+    EXPECT_FALSE(onDisk.contains("hlm_language"));
+  }  // the second closes without writing what it kept
+  EXPECT_FALSE(Json::parse(slurp(file)).contains("hlm_language"));
+
+  first.reset();
+  PreferenceStore next(file);
+  EXPECT_FALSE(next.readOnly());
+  next.set("hlm_language", "\"it\"");
+  next.flush();
+  EXPECT_EQ(Json::parse(slurp(file))["hlm_language"], "\"it\"");
+}
+
+// A holder killed outright leaves no lock behind: the system drops it with the process.
+TEST(PreferenceStore, AStoreHeldByAKilledProcessIsFreeAgain) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "preferences.json";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    PreferenceStore store(file);
+    (void)!::write(ready[1], store.readOnly() ? "r" : "w", 1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(byte, 'w');
+  EXPECT_TRUE(PreferenceStore(file).readOnly());  // held by the child
+
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_FALSE(PreferenceStore(file).readOnly());
+}
