@@ -18,6 +18,9 @@ AbstractButton {
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // Enter acts as Space does (Qt's buttons take only Space).
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: height / 2

@@ -1,7 +1,8 @@
 import QtQuick
 import Emberloom
 
-// The row of the page's actions: cook mode, the heart, print, share, add to collection.
+// The row of the page's actions: cook mode, the heart, print, save as PDF, share, add to
+// collection.
 Flow {
     id: actions
 
@@ -30,6 +31,12 @@ Flow {
         iconName: "print"
         text: Messages.printRecipe
         onClicked: actions.printRequested()
+    }
+    PageButton {
+        objectName: "pdfButton"
+        iconName: "picture_as_pdf"
+        text: Messages.saveAsPdf
+        onClicked: RecipeActions.saveAsPdf(actions.model.recipeId, actions.model.servings)
     }
     PageButton {
         objectName: "shareButton"

@@ -43,6 +43,13 @@ Rectangle {
         target: page.model
         function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
     }
+    // "Save as PDF…" that could not write its file says so here (the share sheet says so
+    // itself for its text file, while it is open).
+    Connections {
+        target: Desktop
+        enabled: page.visible && page.showsRecipe
+        function onFileSaveFailed() { snackBar.show(Messages.fileSaveError, true) }
+    }
 
     ColumnLayout {
         anchors.fill: parent
