@@ -33,12 +33,14 @@ CHIP_ROLES = {"radio button"}
 SELECTED_STATES = {"selected", "checked"}
 # Objects that only show text; anything else named like a tab or a chip is the control.
 TEXT_ROLES = {"label", "static", "text", "heading", "paragraph"}
-# Roles that tell a reader nothing about a control that takes the keyboard.
-VAGUE_ROLES = {"unknown", "invalid", "filler", "panel", "redundant object", "label", "static", "heading"}
+# Roles that tell a reader nothing about a control that takes the keyboard (Qt marks every
+# label focusable too, so plain text is not counted here).
+VAGUE_ROLES = {"unknown", "invalid", "filler", "panel", "redundant object"}
 # The header's icon buttons, by their tooltips.
 HEADER_TIPS = ["Back", "Save recipe", "Add to collection", "Share"]
 SERVINGS = ["\U0001F465 2", "\U0001F465 4", "\U0001F465 6"]
-STARS = ["Rate this recipe %d" % k for k in range(1, 6)]
+STARS = ["Your rating %d" % k for k in range(1, 6)]
+STAR_ROLES = {"check box", "toggle button"}
 
 
 def key_of(obj):
@@ -120,31 +122,26 @@ def activate(d, obj, outcome, what, failures):
 
 
 def vague_controls(objects, where):
-    """Focusable objects on screen whose role says nothing of what they are."""
-    bad = [o for o in objects if {"focusable", "showing"} <= states(o) and role_name(o) in VAGUE_ROLES]
-    if not bad:
-        return []
-    return ["%s: %d focusable object(s) with a role that tells nothing:\n    %s" % (where, len(bad), lines(bad))]
+    """A page's focusable objects (on screen or scrolled away) whose role says nothing of
+    what they are, or that have no name."""
+    focusable = [o for o in objects if "focusable" in states(o)]
+    failures = []
+    bad = [o for o in focusable if role_name(o) in VAGUE_ROLES]
+    if bad:
+        failures.append("%s: %d focusable object(s) with a role that tells nothing:\n    %s"
+                        % (where, len(bad), lines(bad)))
+    bad = [o for o in focusable if not name_of(o).strip() and role_name(o) not in TEXT_ROLES]
+    if bad:
+        failures.append("%s: %d focusable object(s) without a name:\n    %s" % (where, len(bad), lines(bad)))
+    return failures
 
 
 def find(objs, name, roles=None):
-    """The showing controls (not plain text) of this name, with one of roles when given."""
-    return [o for o in objs if showing(o) and name_of(o) == name and role_name(o) not in TEXT_ROLES
+    """The controls (not plain text) of this name, with one of roles when given. The objects
+    are a page's own, which are there also when scrolled out of view (Qt then reports them
+    neither showing nor visible)."""
+    return [o for o in objs if name_of(o) == name and role_name(o) not in TEXT_ROLES
             and (roles is None or role_name(o) in roles)]
-
-
-def dialog_named(d, title):
-    """Waits for a showing dialog of this name and returns it."""
-    def shown():
-        return next((o for o in d.objects() if role_name(o) == "dialog" and name_of(o) == title and showing(o)), None)
-    return d.wait_for(shown, 5, "a dialog named %r" % title)
-
-
-def escape_from(d, title):
-    """Closes the dialog of this name with Escape."""
-    d.key("escape")
-    d.wait_for(lambda: not any(role_name(o) == "dialog" and name_of(o) == title and showing(o)
-                               for o in d.objects()), 5, "the dialog %r to close" % title)
 
 
 def open_dialog(d, button, title, where, failures):
@@ -160,16 +157,18 @@ def open_dialog(d, button, title, where, failures):
     if not any(name_of(o) == title for o in dialogs):
         failures.append("%s: pressing %r opened no dialog named %r; dialogs on screen:\n    %s"
                         % (where, name_of(button), title, lines(dialogs)))
-    failures += unnamed_focusable(objs, where + ", dialog %r" % title)
-    failures += vague_controls(objs, where + ", dialog %r" % title)
+    for dialog in dialogs:
+        failures += vague_controls(desktop.walk(dialog), where + ", dialog %r" % name_of(dialog))
     d.key("escape")
     d.wait_for(lambda: not any(role_name(o) == "dialog" and showing(o) for o in d.objects()), 5,
                "the dialog %r to close with Escape" % title)
 
 
-def check_recipe_page(d, objs, recipe, base_servings, where):
+def check_recipe_page(d, page_objects, recipe, base_servings, where):
     """The recipe page as a reader meets it: roles, names, the servings and stars, and the
-    Press action of the heart, a timer chip and the dialog buttons."""
+    Press action of the heart, a timer chip and the dialog buttons. page_objects() reads
+    the page's objects afresh."""
+    objs = page_objects()
     failures = vague_controls(objs, where)
     for tip in HEADER_TIPS:
         if not find(objs, tip, {"push button"}):
@@ -185,11 +184,12 @@ def check_recipe_page(d, objs, recipe, base_servings, where):
         lit = [name_of(o) for o in stars if "checked" in states(o)]
         if lit:
             failures.append("%s: stars read as checked before any rating: %s" % (where, lit))
-        if not {"checkable"} <= states(stars[0]):
-            failures.append("%s: the stars do not say they can be checked:\n    %s" % (where, lines(stars)))
+        flat = [o for o in stars if role_name(o) not in STAR_ROLES]
+        if flat:
+            failures.append("%s: stars exported with a role that carries no checked state:\n    %s" % (where, lines(flat)))
 
         def three_stars():
-            now = [next(iter(find(d.objects(), n)), None) for n in STARS]
+            now = [next(iter(find(page_objects(), n)), None) for n in STARS]
             if None in now:
                 return None
             return now if [("checked" in states(o)) for o in now] == [True, True, True, False, False] else None
@@ -199,43 +199,45 @@ def check_recipe_page(d, objs, recipe, base_servings, where):
             failures.append("%s: %s; the stars:\n    %s" % (where, e, lines(stars)))
 
     # The heart of the button row: its name tells the new state once pressed.
-    save = find(d.objects(), "Save", {"push button"})
+    save = find(page_objects(), "Save", {"push button"})
     if not save:
         failures.append("%s: no push button named 'Save'" % where)
     else:
         try:
-            activate(d, save[0], lambda: find(d.objects(), "Saved", {"push button"}),
+            activate(d, save[0], lambda: find(page_objects(), "Saved", {"push button"}),
                      "the favourite button reading 'Saved'", failures)
         except desktop.SetupError as e:
             failures.append("%s: %s" % (where, e))
 
-    objs = d.objects()
-    chips = [o for o in objs if showing(o) and role_name(o) == "push button" and name_of(o).startswith("Timer: ")]
+    chips = [o for o in page_objects() if role_name(o) == "push button" and name_of(o).startswith("Timer: ")]
     if not chips:
         failures.append("%s: no timer chip (a push button named 'Timer: …') on the page of %r" % (where, recipe))
     else:
         open_dialog(d, chips[0], name_of(chips[0])[len("Timer: "):], where, failures)
     for title in ("Add to collection", "Share"):
-        button = find(d.objects(), title, {"push button"})
+        button = find(page_objects(), title, {"push button"})
         if button:
             open_dialog(d, button[0], title, where, failures)
     return failures
 
 
 def check_cook_mode(d, under, where):
-    """Cook mode opened with its button: every control named and with a role, its timer
-    buttons press through AT-SPI, and Back leaves it."""
+    """Cook mode opened with the recipe page's button: every control named and with a role,
+    and its timer buttons press through AT-SPI. under: the keys of the objects it covers."""
     failures = []
-    start = find(d.objects(), "Start Cook Mode", {"push button"})
+
+    def page_objects():
+        return [o for o in d.objects() if key_of(o) not in under]
+    start = find(page_objects(), "Start Cook Mode", {"push button"})
     if not start:
         return ["%s: no push button named 'Start Cook Mode'" % where]
-    opened = lambda: (lambda o: o if any(showing(x) and re.match(r"\d+ / \d+$", name_of(x)) for x in o) else None)(d.objects())
+    under = under | {key_of(o) for o in d.objects()}
+    opened = lambda: (lambda o: o if any(re.match(r"\d+ / \d+$", name_of(x)) for x in o) else None)(page_objects())
     try:
         objs = activate(d, start[0], opened, "cook mode's step counter", failures)
     except desktop.SetupError as e:
         return failures + ["%s: %s" % (where, e)]
     where = "cook mode"
-    failures += unnamed_focusable(objs, where)
     failures += vague_controls(objs, where)
     for name in ("Back", "Prev", "Next"):
         if not find(objs, name, {"push button"}):
@@ -243,9 +245,9 @@ def check_cook_mode(d, under, where):
     # On to the first step with a timer, with the keyboard.
     timer = None
     for _ in range(30):
-        timer = next((o for o in d.objects() if showing(o) and role_name(o) == "push button"
+        timer = next((o for o in page_objects() if role_name(o) == "push button"
                       and name_of(o).startswith("Timer: ")), None)
-        if timer is not None or find(d.objects(), "Done!", {"push button"}):
+        if timer is not None or find(page_objects(), "Done!", {"push button"}):
             break
         d.key("right")
     if timer is None:
@@ -346,8 +348,8 @@ def main(args):
         if covered:
             failures.append("%s: %d object(s) of the shell under the page still read as on screen "
                             "(showing, not hidden and disabled):\n    %s" % (where, len(covered), lines(covered)))
-        page = [o for o in objs if key_of(o) not in under]
-        failures += check_recipe_page(d, page, recipe, servings.get(recipe, 0), where)
+        failures += check_recipe_page(d, lambda: [o for o in d.objects() if key_of(o) not in under], recipe,
+                                      servings.get(recipe, 0), where)
         failures += check_cook_mode(d, under, where)
         if args.dump:
             dump("cook mode", d.objects())
