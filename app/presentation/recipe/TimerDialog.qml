@@ -21,6 +21,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24
+    topPadding: 24
     // Drawn with plain shapes: the software renderer has no elevation effect.
     Material.elevation: 0
     header: null

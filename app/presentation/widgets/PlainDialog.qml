@@ -22,6 +22,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 24
+    topPadding: 24
     width: Math.min(contentWidth_ + leftPadding + rightPadding, parent ? parent.width - 32 : contentWidth_)
     Material.elevation: 0
     header: null
