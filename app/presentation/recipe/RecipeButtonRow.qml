@@ -8,6 +8,7 @@ Flow {
 
     required property RecipePageModel model
     signal printRequested()
+    signal pdfRequested()
     signal collectionRequested()
 
     spacing: 10
@@ -36,7 +37,7 @@ Flow {
         objectName: "pdfButton"
         iconName: "picture_as_pdf"
         text: Messages.saveAsPdf
-        onClicked: RecipeActions.saveAsPdf(actions.model.recipeId, actions.model.servings)
+        onClicked: actions.pdfRequested()
     }
     PageButton {
         objectName: "shareButton"

@@ -37,18 +37,21 @@ Rectangle {
         page.model.printFinished(RecipeActions.print(page.model.recipeId, page.model.servings))
     }
 
+    // The same document written to a file the user picks; a failure shows in the snack bar.
+    function savePdf() {
+        RecipeActions.saveAsPdf(page.model.recipeId, page.model.servings)
+    }
+
     color: Theme.page
 
     Connections {
         target: page.model
         function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
     }
-    // "Save as PDF…" that could not write its file says so here (the share sheet says so
-    // itself for its text file, while it is open).
     Connections {
-        target: Desktop
-        enabled: page.visible && page.showsRecipe
-        function onFileSaveFailed() { snackBar.show(Messages.fileSaveError, true) }
+        target: RecipeActions
+        enabled: page.visible
+        function onPdfSaveFailed() { snackBar.show(Messages.fileSaveError, true) }
     }
 
     ColumnLayout {
@@ -75,6 +78,7 @@ Rectangle {
                             onTimerRequested: (minutes, label) => page.openTimer(minutes, label)
                             onCollectionRequested: page.addToCollection()
                             onPrintRequested: page.printRecipe()
+                            onPdfRequested: page.savePdf()
                         }
                     }
                     Label {
