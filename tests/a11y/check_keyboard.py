@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Where the keyboard takes the focus on the home screen.
+"""Where the keyboard takes the focus on the home screen and on a recipe page.
 
 Starts the program (see desktop.py), types through XTest and asks AT-SPI after every key
 which object has the focus and where it is. Fails, listing the steps concerned, when
@@ -10,7 +10,11 @@ which object has the focus and where it is. Fails, listing the steps concerned, 
 - in the recipe grid, Down does not move to a later card in the same column, or Right to the
   next card;
 - the last card of the catalogue cannot be reached with the keyboard alone: Tab from the
-  search field into the grid, then End, Down and Right, then Tab on, within KEY_BUDGET keys.
+  search field into the grid, then End, Down and Right, then Tab on, within KEY_BUDGET keys;
+- on a recipe page opened with Enter on a card, the focus does not start on Back, Tab does
+  not come back round to Back, or a control Tab reaches is not scrolled wholly into the
+  window (below the header, which covers what scrolls under it);
+- Escape does not take the page away and put the focus back on the card.
 """
 
 import time
@@ -169,11 +173,71 @@ def main(args):
         if w.lost:
             failures.append("%d key(s) after which no object reports the focus:\n    %s"
                             % (len(w.lost), "\n    ".join(w.lost)))
+        failures += recipe_page_round(d, catalogue)
         print("%d keys pressed; once round the home screen: %s; the last card %r: %s"
               % (w.keys, "%d Tab presses" % round_length if round_closed else "not closed",
                  last_name, "reached" if reached else "not reached"))
         if args.dump:
             print("focus trail:\n    " + w.trail())
+    return failures
+
+
+PAGE_ROUND_LIMIT = 60  # Tab presses to go once round a recipe page
+HEADER_HEIGHT = 56     # the recipe page's collapsed header, which covers what scrolls under it
+
+
+def recipe_page_round(d, catalogue):
+    """Enter on a card opens its page with the focus on Back; Tab goes once round the page,
+    each control scrolled into view below the header; Escape goes back to the card."""
+    failures = []
+    w = Walk(d, catalogue)
+    d.key("ctrl+f")
+    card = None
+    for _ in range(60):
+        card = w.press("tab")
+        if w.card_index(card) is not None:
+            break
+    if w.card_index(card) is None:
+        return ["no recipe card took the focus to open a recipe page:\n    " + w.trail()]
+    card_name = name_of(card)
+    phase = len(w.steps)
+    back = w.press("enter")
+    if back is None or name_of(back) != "Back":
+        return ["Enter on the card %r did not open its page with the focus on Back:\n    %s"
+                % (card_name, w.trail(phase))]
+    hidden_before = len(w.hidden)
+    covered = []
+    round_closed = False
+    for _ in range(PAGE_ROUND_LIMIT):
+        focus = w.press("tab")
+        if focus is not None and key_of(focus) == key_of(back):
+            round_closed = True
+            break
+        box = extents(focus) if focus is not None else None
+        area = d.window_area()
+        if box is not None and name_of(focus) not in ("Back", "Save recipe", "Remove from saved",
+                                                      "Add to collection", "Share") \
+                and box[1] < area[1] + HEADER_HEIGHT:
+            covered.append(w.steps[-1])
+    if not round_closed:
+        failures.append("on the page of %r, Tab did not come back to Back within %d presses:\n    %s"
+                        % (card_name, PAGE_ROUND_LIMIT, w.trail(phase)))
+    hidden = w.hidden[hidden_before:]
+    if hidden:
+        failures.append("on the page of %r, %d focused control(s) not wholly inside the window:\n    %s"
+                        % (card_name, len(hidden), "\n    ".join(hidden)))
+    if covered:
+        failures.append("on the page of %r, %d focused control(s) under the header:\n    %s"
+                        % (card_name, len(covered), "\n    ".join(covered)))
+    if w.lost:
+        failures.append("on the page of %r, %d key(s) after which no object reports the focus:\n    %s"
+                        % (card_name, len(w.lost), "\n    ".join(w.lost)))
+    focus = w.press("escape")
+    if focus is None or name_of(focus) != card_name:
+        failures.append("Escape on the page of %r did not put the focus back on its card (focus: %s)"
+                        % (card_name, describe(focus) if focus is not None else "none reported"))
+    print("once round the page of %r: %s" % (card_name, "%d Tab presses" % (len(w.steps) - phase - 1)
+                                                  if round_closed else "not closed"))
     return failures
 
 

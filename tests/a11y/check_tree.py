@@ -7,7 +7,13 @@ Starts the program (see desktop.py) and fails, listing the objects concerned, wh
 - the tab of the screen shown, or the chip in force, does not carry the selected or checked
   state, or another one does; choosing another chip must move that state to it;
 - with a recipe page open above the shell, an object of the shell under it still reads as on
-  screen (showing, unless it is both hidden and disabled).
+  screen (showing, unless it is both hidden and disabled);
+- on the recipe page or in cook mode, a focusable object has no role a reader can tell (a
+  filler, a panel, plain text) or no name; the header's icon buttons are not named by their
+  tooltips; the servings are not radio buttons with the chosen one checked; the stars do
+  not read as checked up to the rating;
+- the Press action of the page's favourite button or of a timer button does nothing, or a
+  dialog (timer, collection picker, share sheet) is not a dialog named by its title.
 
 Tabs and chips are found by their names (the English tab labels; "All" and the category
 labels of assets/data/recipes.json), so a wrong role is reported rather than hiding them.
@@ -15,6 +21,7 @@ labels of assets/data/recipes.json), so a wrong role is reported rather than hid
 
 import json
 import os
+import re
 import sys
 
 import desktop
@@ -26,6 +33,14 @@ CHIP_ROLES = {"radio button"}
 SELECTED_STATES = {"selected", "checked"}
 # Objects that only show text; anything else named like a tab or a chip is the control.
 TEXT_ROLES = {"label", "static", "text", "heading", "paragraph"}
+# Roles that tell a reader nothing about a control that takes the keyboard (Qt marks every
+# label focusable too, so plain text is not counted here).
+VAGUE_ROLES = {"unknown", "invalid", "filler", "panel", "redundant object"}
+# The header's icon buttons, by their tooltips.
+HEADER_TIPS = ["Back", "Save recipe", "Add to collection", "Share"]
+SERVINGS = ["\U0001F465 2", "\U0001F465 4", "\U0001F465 6"]
+STARS = ["Your rating %d" % k for k in range(1, 6)]
+STAR_ROLES = {"check box", "toggle button"}
 
 
 def key_of(obj):
@@ -106,6 +121,142 @@ def activate(d, obj, outcome, what, failures):
     return d.wait_for(outcome, 10, what + " (after Space on it)")
 
 
+def vague_controls(objects, where):
+    """A page's focusable objects (on screen or scrolled away) whose role says nothing of
+    what they are, or that have no name."""
+    focusable = [o for o in objects if "focusable" in states(o)]
+    failures = []
+    bad = [o for o in focusable if role_name(o) in VAGUE_ROLES]
+    if bad:
+        failures.append("%s: %d focusable object(s) with a role that tells nothing:\n    %s"
+                        % (where, len(bad), lines(bad)))
+    bad = [o for o in focusable if not name_of(o).strip() and role_name(o) not in TEXT_ROLES]
+    if bad:
+        failures.append("%s: %d focusable object(s) without a name:\n    %s" % (where, len(bad), lines(bad)))
+    return failures
+
+
+def find(objs, name, roles=None):
+    """The controls (not plain text) of this name, with one of roles when given. The objects
+    are a page's own, which are there also when scrolled out of view (Qt then reports them
+    neither showing nor visible)."""
+    return [o for o in objs if name_of(o) == name and role_name(o) not in TEXT_ROLES
+            and (roles is None or role_name(o) in roles)]
+
+
+def open_dialog(d, button, title, where, failures):
+    """Presses button through AT-SPI and checks that a dialog named title opens; closes it."""
+    try:
+        activate(d, button, lambda: next((o for o in d.objects() if role_name(o) == "dialog" and showing(o)), None),
+                 "a dialog after pressing %r" % name_of(button), failures)
+    except desktop.SetupError as e:
+        failures.append("%s: %s" % (where, e))
+        return
+    objs = d.objects()
+    dialogs = [o for o in objs if role_name(o) == "dialog" and showing(o)]
+    if not any(name_of(o) == title for o in dialogs):
+        failures.append("%s: pressing %r opened no dialog named %r; dialogs on screen:\n    %s"
+                        % (where, name_of(button), title, lines(dialogs)))
+    for dialog in dialogs:
+        failures += vague_controls(desktop.walk(dialog), where + ", dialog %r" % name_of(dialog))
+    d.key("escape")
+    d.wait_for(lambda: not any(role_name(o) == "dialog" and showing(o) for o in d.objects()), 5,
+               "the dialog %r to close with Escape" % title)
+
+
+def check_recipe_page(d, page_objects, recipe, base_servings, where):
+    """The recipe page as a reader meets it: roles, names, the servings and stars, and the
+    Press action of the heart, a timer chip and the dialog buttons. page_objects() reads
+    the page's objects afresh."""
+    objs = page_objects()
+    failures = vague_controls(objs, where)
+    for tip in HEADER_TIPS:
+        if not find(objs, tip, {"push button"}):
+            failures.append("%s: no push button named %r (the icon button's tooltip)" % (where, tip))
+    chosen = "\U0001F465 %d" % base_servings
+    if chosen in SERVINGS:
+        failures += check_group([o for n in SERVINGS for o in find(objs, n)], chosen, CHIP_ROLES, where,
+                                "servings choice")
+    stars = [next(iter(find(objs, n)), None) for n in STARS]
+    if None in stars:
+        failures.append("%s: the five stars %r are not all on screen" % (where, STARS))
+    else:
+        lit = [name_of(o) for o in stars if "checked" in states(o)]
+        if lit:
+            failures.append("%s: stars read as checked before any rating: %s" % (where, lit))
+        flat = [o for o in stars if role_name(o) not in STAR_ROLES]
+        if flat:
+            failures.append("%s: stars exported with a role that carries no checked state:\n    %s" % (where, lines(flat)))
+
+        def three_stars():
+            now = [next(iter(find(page_objects(), n)), None) for n in STARS]
+            if None in now:
+                return None
+            return now if [("checked" in states(o)) for o in now] == [True, True, True, False, False] else None
+        try:
+            activate(d, stars[2], three_stars, "the first three stars checked after pressing the third", failures)
+        except desktop.SetupError as e:
+            failures.append("%s: %s; the stars:\n    %s" % (where, e, lines(stars)))
+
+    # The heart of the button row: its name tells the new state once pressed.
+    save = find(page_objects(), "Save", {"push button"})
+    if not save:
+        failures.append("%s: no push button named 'Save'" % where)
+    else:
+        try:
+            activate(d, save[0], lambda: find(page_objects(), "Saved", {"push button"}),
+                     "the favourite button reading 'Saved'", failures)
+        except desktop.SetupError as e:
+            failures.append("%s: %s" % (where, e))
+
+    chips = [o for o in page_objects() if role_name(o) == "push button" and name_of(o).startswith("Timer: ")]
+    if not chips:
+        failures.append("%s: no timer chip (a push button named 'Timer: …') on the page of %r" % (where, recipe))
+    else:
+        open_dialog(d, chips[0], name_of(chips[0])[len("Timer: "):], where, failures)
+    for title in ("Add to collection", "Share"):
+        button = find(page_objects(), title, {"push button"})
+        if button:
+            open_dialog(d, button[0], title, where, failures)
+    return failures
+
+
+def check_cook_mode(d, under, where):
+    """Cook mode opened with the recipe page's button: every control named and with a role,
+    and its timer buttons press through AT-SPI. under: the keys of the objects it covers."""
+    failures = []
+
+    def page_objects():
+        return [o for o in d.objects() if key_of(o) not in under]
+    start = find(page_objects(), "Start Cook Mode", {"push button"})
+    if not start:
+        return ["%s: no push button named 'Start Cook Mode'" % where]
+    under = under | {key_of(o) for o in d.objects()}
+    opened = lambda: (lambda o: o if any(re.match(r"\d+ / \d+$", name_of(x)) for x in o) else None)(page_objects())
+    try:
+        objs = activate(d, start[0], opened, "cook mode's step counter", failures)
+    except desktop.SetupError as e:
+        return failures + ["%s: %s" % (where, e)]
+    where = "cook mode"
+    failures += vague_controls(objs, where)
+    for name in ("Back", "Prev", "Next"):
+        if not find(objs, name, {"push button"}):
+            failures.append("%s: no push button named %r" % (where, name))
+    # On to the first step with a timer, with the keyboard.
+    timer = None
+    for _ in range(30):
+        timer = next((o for o in page_objects() if role_name(o) == "push button"
+                      and name_of(o).startswith("Timer: ")), None)
+        if timer is not None or find(page_objects(), "Done!", {"push button"}):
+            break
+        d.key("right")
+    if timer is None:
+        failures.append("%s: no step with a timer button ('Timer: …')" % where)
+    else:
+        open_dialog(d, timer, name_of(timer)[len("Timer: "):], where, failures)
+    return failures
+
+
 def dump(title, objs):
     print("--- %s: %d objects" % (title, len(objs)))
     for o in objs:
@@ -116,7 +267,9 @@ def dump(title, objs):
 def main(args):
     names = {name for _, name in desktop.recipe_names(args.source)}
     with open(os.path.join(args.source, "assets", "data", "recipes.json"), encoding="utf-8") as f:
-        categories = ["All"] + [c["label"] for c in json.load(f)["categories"]]
+        data = json.load(f)
+    categories = ["All"] + [c["label"] for c in data["categories"]]
+    servings = {r["name"]: r.get("baseServings", 0) for r in data["recipes"]}
 
     def is_chip(name):  # "All · 200", "Poultry Mains · 25"
         return any(name == c or name.startswith(c + " · ") for c in categories)
@@ -195,6 +348,11 @@ def main(args):
         if covered:
             failures.append("%s: %d object(s) of the shell under the page still read as on screen "
                             "(showing, not hidden and disabled):\n    %s" % (where, len(covered), lines(covered)))
+        failures += check_recipe_page(d, lambda: [o for o in d.objects() if key_of(o) not in under], recipe,
+                                      servings.get(recipe, 0), where)
+        failures += check_cook_mode(d, under, where)
+        if args.dump:
+            dump("cook mode", d.objects())
     return failures
 
 

@@ -4,7 +4,9 @@ import Emberloom
 
 // The home screen with the keyboard alone and with the mouse over a scrolled grid: one Tab
 // stop per group with the arrow keys inside, a visible focus ring, Back by key and mouse
-// button, and the app bar above whatever scrolls beneath it.
+// button, and the app bar above whatever scrolls beneath it. Then a recipe from its card on:
+// the page's Tab order, cook mode, and the timer, collection and share dialogs, each taking
+// the keyboard inside and handing it back where it came from.
 AppTestCase {
     name: "Keyboard"
 
@@ -32,6 +34,32 @@ AppTestCase {
     function tabTo(item, limit) {
         for (let i = 0; i < (limit === undefined ? 30 : limit) && !item.activeFocus; ++i) keyClick(Qt.Key_Tab)
         verify(item.activeFocus, "Tab reaches " + item.objectName)
+    }
+
+
+    // The named control that has the keyboard (a control's inner item names its control).
+    function focusName() {
+        for (let i = app.activeFocusItem; i; i = i.parent) if (i.objectName !== "") return i.objectName
+        return "(nothing)"
+    }
+    function within(item, parent) {
+        for (let i = item; i; i = i.parent) if (i === parent) return true
+        return false
+    }
+    // From a card on home into its recipe page, by keyboard.
+    function openRecipeByKeyboard(id) {
+        openApp(1100, 720)
+        card(id).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        settle()
+        compare(Nav.pages[Nav.depth - 1].location, "/recipe/" + id)
+        tryVerify(() => named("backButton").activeFocus, 2000, "Back has the focus on open")
+    }
+    // Tabs from the page's focus to `name` (at most 40 times).
+    function tabToName(name) {
+        for (let i = 0; i < 40 && focusName() !== name; ++i) keyClick(Qt.Key_Tab)
+        compare(focusName(), name, "Tab reaches " + name)
+        return app.activeFocusItem
     }
 
     function test_the_search_field_has_the_focus_when_the_window_opens() {
@@ -198,5 +226,202 @@ AppTestCase {
         compare(g.count, 0)
         const field = named("homeSearchField", homeScreen())
         compare(Math.round(field.mapToItem(g, 0, 0).y), 16)
+    }
+
+    // Tab goes once round the page in reading order: the header, the temperature pill, the
+    // servings as one stop, the ingredients as one stop, each timer chip, the stars as one
+    // stop, the note, the row of buttons, and back to Back. Every stop shows its ring.
+    function test_tab_walks_the_recipe_page_in_reading_order() {
+        openRecipeByKeyboard("2")
+        const trail = ["backButton"]
+        for (let i = 0; i < 40; ++i) {
+            keyClick(Qt.Key_Tab)
+            const name = focusName()
+            if (name === "backButton") break
+            if (name !== trail[trail.length - 1] || name !== "timerChip") trail.push(name)
+            const control = app.activeFocusItem
+            if (name !== "noteField") verify(ringShown(control), name + " shows the focus ring")
+            verify(within(control, named("recipePage")), name + " lies on the recipe page")
+        }
+        compare(trail, ["backButton", "headerFavorite", "headerCollection", "headerShare",
+                        "temperaturePill", "servings4", "addAllButton", "ingredient0", "timerChip",
+                        "star1", "noteField", "saveNoteButton",
+                        "cookModeButton", "recipeFavoriteButton", "printButton", "pdfButton",
+                        "shareButton", "collectionButton"])
+        compare(focusName(), "backButton", "Tab comes round to Back")
+        // Shift+Tab goes the same way backward.
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(focusName(), "collectionButton")
+    }
+
+    // Enter and Space act on the page's controls as a click does.
+    function test_enter_and_space_act_on_the_recipe_page() {
+        openRecipeByKeyboard("2")
+        keyClick(Qt.Key_Tab)
+        compare(focusName(), "headerFavorite")
+        keyClick(Qt.Key_Space)
+        verify(TestHarness.isFavorite("2"), "Space on the heart saves the recipe")
+        tabToName("ingredient0")
+        keyClick(Qt.Key_Down)
+        compare(focusName(), "ingredient1")
+        keyClick(Qt.Key_Return)
+        compare(TestHarness.shoppingLines().length, 1, "Enter on a row puts its line on the list")
+        tabToName("star1")
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(focusName(), "star3")
+        keyClick(Qt.Key_Space)
+        compare(TestHarness.rating("2"), 3)
+        for (let k = 1; k <= 5; ++k) compare(named("star" + k).checked, k <= 3, "star " + k + " reads as it shows")
+        tabToName("noteField")
+        for (const c of "crisp") keyClick(c)
+        keyClick(Qt.Key_Tab)
+        compare(focusName(), "saveNoteButton", "Tab leaves the note for its button")
+        keyClick(Qt.Key_Return)
+        compare(TestHarness.storedNote("2"), "crisp")
+        verify(named("saveNoteButton").activeFocus, "the keyboard stays on the button")
+        tabToName("recipeFavoriteButton")
+        keyClick(Qt.Key_Return)
+        verify(!TestHarness.isFavorite("2"), "Enter on the heart button takes the recipe out again")
+    }
+
+    // A dialog opened from the page takes the keyboard inside, keeps Tab inside it, closes
+    // with Escape and gives the keyboard back to the control that opened it.
+    function test_the_timer_dialog_by_keyboard() {
+        openRecipeByKeyboard("2")
+        const chip = tabToName("timerChip")
+        keyClick(Qt.Key_Return)
+        const host = named("timerDialogHost")
+        tryVerify(() => host.current !== null && host.current.opened, 2000, "Enter on the chip opens the timer")
+        const dialog = host.current
+        verify(within(app.activeFocusItem, dialog.contentItem), "the keyboard is inside the dialog, on " + focusName())
+        compare(focusName(), "timerStart")
+        const seen = {}
+        for (let i = 0; i < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(within(app.activeFocusItem, dialog.contentItem), "Tab " + (i + 1) + " stays in the dialog, not on " + focusName())
+            verify(ringShown(app.activeFocusItem), focusName() + " shows the focus ring")
+            seen[focusName()] = true
+        }
+        verify(seen["timerStart"] && seen["timerReset"] && seen["timerClose"], "Tab goes round Start, Reset and Close: " + Object.keys(seen))
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => host.current === null, 2000, "Escape closes the dialog")
+        tryVerify(() => chip.activeFocus, 2000, "the keyboard is back on the chip")
+        compare(Nav.depth, 1, "Escape closed only the dialog")
+    }
+
+    function test_the_collection_picker_by_keyboard() {
+        openRecipeByKeyboard("2")
+        const opener = tabToName("collectionButton")
+        keyClick(Qt.Key_Return)
+        const picker = named("collectionPicker", app.overlay)
+        tryVerify(() => picker.opened, 2000, "Enter opens the picker")
+        const field = named("collectionNameField", picker.contentItem)
+        tryVerify(() => field.activeFocus, 2000, "with no collections the name field has the keyboard")
+        for (const c of "Brunch") keyClick(c)
+        keyClick(Qt.Key_Return)
+        settle()
+        compare(TestHarness.collections().length, 1, "Enter in the field adds the collection")
+        compare(TestHarness.collections()[0].recipeIds, ["2"])
+        for (let i = 0; i < 5; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(within(app.activeFocusItem, picker.contentItem), "Tab " + (i + 1) + " stays in the picker, not on " + focusName())
+        }
+        // Space on the row unticks it, from the keyboard alone.
+        for (let i = 0; i < 5 && focusName() !== "collectionRows"; ++i) keyClick(Qt.Key_Tab)
+        compare(focusName(), "collectionRows")
+        keyClick(Qt.Key_Space)
+        compare(TestHarness.collections()[0].recipeIds, [])
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !picker.visible, 2000, "Escape closes the picker")
+        tryVerify(() => opener.activeFocus, 2000, "the keyboard is back on the button that opened it, not on " + focusName())
+        compare(Nav.depth, 1)
+        // The header's button opens it as well and gets the keyboard back.
+        const header = named("headerCollection")
+        header.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => picker.opened, 2000)
+        tryVerify(() => within(app.activeFocusItem, picker.contentItem), 2000, "the keyboard is inside the picker")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => header.activeFocus, 2000, "the keyboard is back on the header button, not on " + focusName())
+    }
+
+    function test_the_share_dialog_by_keyboard() {
+        openRecipeByKeyboard("2")
+        const opener = tabToName("shareButton")
+        keyClick(Qt.Key_Return)
+        compare(TestHarness.sharedSubjects(), ["Cinnamon French Toast Sticks"], "Enter shares the recipe")
+        // The desktop's share service opens the program's sheet; the test's service only
+        // records, so the sheet is opened here as that service does, over the page.
+        const sheet = named("shareDialog", app.overlay)
+        sheet.openFor("Cinnamon French Toast Sticks", "text")
+        tryVerify(() => sheet.opened, 2000, "the share sheet opens")
+        tryVerify(() => focusName() === "shareCopy", 2000, "the first action has the keyboard")
+        for (let i = 0; i < 5; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(within(app.activeFocusItem, sheet.contentItem), "Tab " + (i + 1) + " stays in the sheet, not on " + focusName())
+            verify(ringShown(app.activeFocusItem), focusName() + " shows the focus ring")
+        }
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !sheet.visible, 2000, "Escape closes the sheet")
+        tryVerify(() => opener.activeFocus, 2000, "the keyboard is back on Share, not on " + focusName())
+    }
+
+    // Cook mode from the page's button: the keys move through the steps, T opens the step's
+    // timer, Tab reaches its buttons, Escape leaves and the keyboard is back on the button.
+    function test_cook_mode_by_keyboard() {
+        openRecipeByKeyboard("1")
+        const opener = tabToName("cookModeButton")
+        keyClick(Qt.Key_Return)
+        settle()
+        compare(Nav.depth, 2)
+        const counter = () => named("cookModeCounter").text
+        compare(counter(), "1 / 2")
+        const forth = [Qt.Key_Right, Qt.Key_Space, Qt.Key_PageDown]
+        const back = [Qt.Key_Left, Qt.Key_PageUp]
+        for (const key of forth) {
+            keyClick(key)
+            compare(counter(), "2 / 2", "key " + key + " goes forward")
+            keyClick(back[0])
+            compare(counter(), "1 / 2")
+        }
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_PageUp)
+        compare(counter(), "1 / 2", "PageUp goes back")
+
+        // T opens the step's first timer; the keyboard comes back to cook mode after it.
+        keyClick(Qt.Key_T)
+        const host = named("timerDialogHost")
+        tryVerify(() => host.current !== null && host.current.opened, 2000, "T opens the timer")
+        verify(within(app.activeFocusItem, host.current.contentItem), "the keyboard is in the timer")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => host.current === null, 2000)
+        keyClick(Qt.Key_Right)
+        compare(counter(), "2 / 2", "the step keys work again after the timer")
+        keyClick(Qt.Key_Left)
+
+        // Tab reaches every button of the page, each with its ring.
+        const stops = {}
+        for (let i = 0; i < 8; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(within(app.activeFocusItem, named("cookModePage")), "Tab stays in cook mode, not on " + focusName())
+            verify(ringShown(app.activeFocusItem), focusName() + " shows the focus ring")
+            stops[focusName()] = true
+        }
+        for (const name of ["backButton", "cookTimer0", "cookModeForward"])
+            verify(stops[name], "Tab reaches " + name + ": " + Object.keys(stops))
+        // Enter on the timer button opens it as well, and the keyboard returns to it.
+        const timerButton = tabToName("cookTimer0")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => host.current !== null && host.current.opened, 2000)
+        const dialog = host.current
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => timerButton.activeFocus, 2000, "the keyboard is back on the timer button, not on " + focusName())
+        tryVerify(() => !dialog.visible, 2000, "the dialog has gone")
+
+        keyClick(Qt.Key_Escape)
+        settle()
+        compare(Nav.depth, 1, "Escape leaves cook mode")
+        tryVerify(() => opener.activeFocus, 2000, "the keyboard is back on Start Cook Mode, not on " + focusName())
     }
 }

@@ -17,7 +17,8 @@ Flickable {
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 48)
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    // Named for a screen reader by what it scrolls; the keys of the page scroll it, not Tab.
+    ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: step.model.title }
 
     // Each step starts at its top.
     readonly property int shownIndex: model.index

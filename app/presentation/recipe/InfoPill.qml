@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import Emberloom
 
-// A small rounded label with an icon; with `tappable` a button with a swap icon after its
-// text (the temperature pill, which switches °F and °C).
+// The temperature pill: a small rounded button with an icon, its text and a swap icon after
+// it, which switches °F and °C. (The other facts are `FactPill`s, plain text.)
 AbstractButton {
     id: pill
 
@@ -18,6 +18,9 @@ AbstractButton {
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // Enter acts as Space does (Qt's buttons take only Space).
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: height / 2

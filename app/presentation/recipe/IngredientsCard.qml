@@ -55,6 +55,8 @@ SectionCard {
                     Accessible.name: modelData
                     Accessible.description: Messages.tapIngredientHint
                     Accessible.onPressAction: clicked()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     Keys.onPressed: (event) => group.keys(event, index)
                     onClicked: card.model.addIngredient(index)
                     background: Rectangle {

@@ -25,6 +25,8 @@ Column {
         height: Math.min(Math.max(area.implicitHeight, 2 * lineHeight + 24), 6 * lineHeight + 24)
         readonly property real lineHeight: area.font.pixelSize * 1.35
         ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: Messages.notesTitle }
+        // The note wraps: it never scrolls sideways.
+        ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOff; focusPolicy: Qt.NoFocus; Accessible.name: Messages.notesTitle }
         TextArea {
             id: area
             objectName: "noteField"

@@ -34,7 +34,7 @@ Column {
         spacing: 8
         Repeater {
             model: facts.model.pills
-            delegate: InfoPill {
+            delegate: FactPill {
                 required property var modelData
                 objectName: "pill_" + modelData.icon
                 iconName: modelData.icon

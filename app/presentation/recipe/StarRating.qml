@@ -2,7 +2,8 @@ import QtQuick
 import Emberloom
 
 // The user's stars: five buttons, filled up to the stars given; the star already chosen
-// clears the rating. One Tab stop, Left and Right move between the stars.
+// clears the rating. One Tab stop, Left and Right move between the stars. Each star is
+// checked while it is filled, so a screen reader tells the rating as it shows.
 RovingGroup {
     id: rating
     objectName: "starRating"
@@ -20,16 +21,23 @@ RovingGroup {
             id: stars
             model: rating.model.stars
             delegate: IconButton {
+                id: star
                 required property var modelData
                 required property int index
                 objectName: "star" + modelData.number
                 iconName: "star"
                 filled: rating.model.userStars >= modelData.number
+                checkable: true
+                checked: filled
                 tip: modelData.name
                 tint: Theme.c.tertiary
                 focusPolicy: Qt.ClickFocus
                 Keys.onPressed: (event) => rating.keys(event, index)
-                onClicked: rating.model.pressStar(modelData.number)
+                // The stars are the model's: a click asks for them and leaves the check to it.
+                onClicked: {
+                    rating.model.pressStar(modelData.number)
+                    checked = Qt.binding(() => star.filled)
+                }
             }
         }
     }

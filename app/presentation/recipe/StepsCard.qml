@@ -62,8 +62,11 @@ SectionCard {
                             focusPolicy: Qt.StrongFocus
                             text: modelData.label
                             Accessible.role: Accessible.Button
-                            Accessible.name: text
+                            // Read as cook mode's timer buttons read: what it is, then the time.
+                            Accessible.name: Messages.timerTitle + ": " + text
                             Accessible.onPressAction: clicked()
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                             onClicked: card.timerRequested(modelData.minutes, modelData.label)
                             background: Rectangle {
                                 radius: 8

@@ -7,12 +7,13 @@ import Emberloom
 // The timer dialog: a modal countdown of whole minutes under the step's duration as its
 // title. Start counts down once a second; Reset stops and shows the full time; Close (or
 // Escape, or a click beside it) ends it for good. The countdown itself is `TimerModel`'s.
-Popup {
+// A Dialog (not a bare Popup) so that a screen reader meets it as a dialog named by its title;
+// the title is drawn in the content, so the Dialog's own header and footer are left out.
+Dialog {
     id: dialog
     objectName: "timerDialog"
 
     property alias minutes: countdown.minutes
-    property string title: ""
     readonly property alias timer: countdown
 
     anchors.centerIn: Overlay.overlay
@@ -20,8 +21,11 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24
+    topPadding: 24
     // Drawn with plain shapes: the software renderer has no elevation effect.
     Material.elevation: 0
+    header: null
+    footer: null
 
     // Nothing may sound once the dialog goes, not even during its closing animation.
     onAboutToHide: countdown.stop()
@@ -43,8 +47,6 @@ Popup {
     contentItem: ColumnLayout {
         id: content
         spacing: 16
-        Accessible.role: Accessible.Dialog
-        Accessible.name: dialog.title
 
         Label {
             objectName: "timerTitle"

@@ -48,7 +48,7 @@ PlainDialog {
         keyNavigationEnabled: true
         activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; focusPolicy: Qt.NoFocus; Accessible.name: Messages.addToCollection }
         Keys.onSpacePressed: {
             const row = currentItem as CollectionPickerRow
             if (row) row.toggle()

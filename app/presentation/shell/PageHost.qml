@@ -9,6 +9,9 @@ Item {
 
     // The page that opens takes the keyboard focus (its first control has it).
     Component.onCompleted: pageLoader.forceActiveFocus()
+    // Uncovered again (the page above it closed), the page takes the keyboard back, on the
+    // control that had it: its items stayed while it was covered.
+    onVisibleChanged: if (visible) pageLoader.forceActiveFocus()
 
     Loader {
         id: pageLoader

@@ -15,6 +15,9 @@ AbstractButton {
     Accessible.name: text
     // Qt 6.4's buttons do nothing for a screen reader's press action by themselves.
     Accessible.onPressAction: clicked()
+    // Enter acts as Space does (Qt's buttons take only Space).
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: Theme.sizes.buttonRadius

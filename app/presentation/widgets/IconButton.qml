@@ -22,6 +22,9 @@ AbstractButton {
     Accessible.name: tip
     // Qt 6.4's buttons do nothing for a screen reader's press action by themselves.
     Accessible.onPressAction: clicked()
+    // Enter acts as Space does (Qt's buttons take only Space).
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     // Below the button, so that it never covers its neighbours in a bar.
     ToolTip {

@@ -5,11 +5,12 @@ import Emberloom
 
 // A modal dialog drawn with plain shapes (every renderer shows it): a rounded surface over a
 // dimmed window, a title, the content and a row of actions. Escape closes it; the focus goes
-// to `initialFocus` when it opens and back where it was when it closes.
-Popup {
+// to `initialFocus` when it opens and back where it was when it closes. A Dialog (not a bare
+// Popup) so that a screen reader meets one dialog named by its title; the title is drawn in
+// the content, so the Dialog's own header and footer are left out.
+Dialog {
     id: dialog
 
-    property string title: ""
     property Item initialFocus: null
     property real contentWidth_: 320
     default property alias content: body.data
@@ -21,8 +22,11 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 24
+    topPadding: 24
     width: Math.min(contentWidth_ + leftPadding + rightPadding, parent ? parent.width - 32 : contentWidth_)
     Material.elevation: 0
+    header: null
+    footer: null
 
     onOpened: if (initialFocus) initialFocus.forceActiveFocus(Qt.PopupFocusReason)
 
@@ -36,8 +40,6 @@ Popup {
 
     contentItem: Column {
         spacing: 16
-        Accessible.role: Accessible.Dialog
-        Accessible.name: dialog.title
 
         Label {
             objectName: "dialogTitle"
