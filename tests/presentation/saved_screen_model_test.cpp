@@ -109,7 +109,8 @@ TEST(SavedScreen, ShoppingListSectionsCountsAndHeader) {
   // Stored order, ticked and unticked mixed; no recipe name, nothing after the text.
   EXPECT_EQ(model.listText(), QStringLiteral("• 2 eggs  [Frittata]\n✓ Milk\n• Salt  [Fries]"));
 
-  for (const ShoppingItem& item : list.state()) {
+  const std::vector<ShoppingItem> items = list.state();  // each toggle replaces the list
+  for (const ShoppingItem& item : items) {
     if (!item.checked) model.toggleItem(QString::fromStdString(item.id));
   }
   EXPECT_TRUE(model.openItems().isEmpty());

@@ -92,6 +92,8 @@ AppTestCase {
 
         // Clear week empties the week at once.
         TestHarness.addMeal("1", 7, "lunch", 6)
+        named("plannerDays").positionViewAtEnd()
+        settle()
         mouseClick(named("clearWeek"))
         settle()
         compare(TestHarness.mealPlan().map(e => e.recipeId), ["1"], "the next week's meal stays")
@@ -102,7 +104,7 @@ AppTestCase {
     function test_planning_through_the_picker_and_the_slot_sheet() {
         openPlanner()
         mouseClick(named("addRecipe", day(2)))
-        const picker = named("recipePicker", app.overlay)
+        const picker = named("plannerTab").picker
         tryVerify(() => picker.opened, 2000, "the picker opens")
         const field = named("pickerSearch", picker.contentItem)
         verify(field.activeFocus)
@@ -115,11 +117,11 @@ AppTestCase {
         keyClick(Qt.Key_Backspace)
         settle()
         mouseClick(named("pickerRow1", list))
-        tryVerify(() => !picker.opened)
-        const slots = named("slotSheet", app.overlay)
+        tryVerify(() => !picker.visible)
+        const slots = named("plannerTab").slotSheet
         tryVerify(() => slots.opened, 2000, "the slot sheet opens")
         mouseClick(named("slot_lunch", slots.contentItem))
-        tryVerify(() => !slots.opened)
+        tryVerify(() => !slots.visible)
         const plan = TestHarness.mealPlan()
         compare(plan.length, 1)
         compare(plan[0].recipeId, "5")
@@ -129,18 +131,18 @@ AppTestCase {
         compare(named("mealName", named("mealRow0", day(2))).text, "Wings with Blue Cheese Dip")
 
         // Dismissed sheets plan nothing; the query starts empty again.
-        mouseClick(named("addRecipe", day(3)))
+        mouseClick(named("addRecipe", day(0)))
         tryVerify(() => picker.opened)
         compare(field.text, "")
         compare(list.count, 8)
         keyClick(Qt.Key_Escape)
-        tryVerify(() => !picker.opened)
-        mouseClick(named("addRecipe", day(3)))
+        tryVerify(() => !picker.visible)
+        mouseClick(named("addRecipe", day(0)))
         tryVerify(() => picker.opened)
         mouseClick(named("pickerRow0", list))
         tryVerify(() => slots.opened)
         keyClick(Qt.Key_Escape)
-        tryVerify(() => !slots.opened)
+        tryVerify(() => !slots.visible)
         compare(TestHarness.mealPlan().length, 1)
     }
 

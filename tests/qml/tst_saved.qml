@@ -50,25 +50,26 @@ AppTestCase {
         openSaved()
         mouseClick(segment("collections"))
         verify(shown("collectionsEmpty"))
-        const prompt = named("namePrompt", app.overlay)
+        let prompt = null
 
         // Blank names and Cancel make nothing.
         const blanks = ["", "   "]
         for (const text of blanks) {
             mouseClick(named("newCollectionButton"))
+            prompt = named("savedTab").namePrompt
             tryVerify(() => prompt.opened)
             const field = named("namePromptField", prompt.contentItem)
             verify(field.activeFocus, "the field has the focus at once")
             for (let i = 0; i < text.length; ++i) keyClick(text[i])
             mouseClick(named("namePromptAdd", prompt.contentItem))
-            tryVerify(() => !prompt.opened)
+            tryVerify(() => !prompt.visible)
             compare(TestHarness.collections().length, 0, "blank \"" + text + "\" makes nothing")
         }
         mouseClick(named("newCollectionButton"))
         tryVerify(() => prompt.opened)
         keyClick("X")
         mouseClick(named("namePromptCancel", prompt.contentItem))
-        tryVerify(() => !prompt.opened)
+        tryVerify(() => !prompt.visible)
         compare(TestHarness.collections().length, 0)
 
         mouseClick(named("newCollectionButton"))
@@ -76,7 +77,7 @@ AppTestCase {
         const field = named("namePromptField", prompt.contentItem)
         for (const c of "  Brunch ") keyClick(c)
         keyClick(Qt.Key_Return)
-        tryVerify(() => !prompt.opened)
+        tryVerify(() => !prompt.visible)
         compare(TestHarness.collections().length, 1)
         compare(TestHarness.collections()[0].name, "Brunch")
 
@@ -90,11 +91,11 @@ AppTestCase {
         verify(!shown("collectionRecipe0", card))
         mouseClick(named("collectionHeader", card))
         settle()
-        verify(shown("collectionRecipe0", card))
-        verify(findChild(card, "collectionRecipe1") === null, "no row for the missing recipe")
+        verify(shown("collectionRecipe0", named("collectionCard0")))
+        verify(findChild(named("collectionCard0"), "collectionRecipe1") === null, "no row for the missing recipe")
 
         // The row opens the recipe above the tab; back returns here, the card still open.
-        mouseClick(named("collectionRecipe0", card))
+        mouseClick(named("collectionRecipe0", named("collectionCard0")))
         tryCompare(Nav, "depth", 1)
         verify(Nav.pop())
         settle()

@@ -15,6 +15,9 @@ Item {
     // The day a recipe is being planned on while the picker and the slot sheet are open.
     property int addingDay: -1
     property string addingRecipe: ""
+    // The two sheets (for the tests, which cannot reach a popup through the item tree).
+    readonly property alias picker: picker
+    readonly property alias slotSheet: slotSheet
     readonly property bool keysFree: Nav.currentTabRoute === "planner" && Nav.depth === 0 && App.welcomeSeen
                                      && !picker.opened && !slotSheet.opened
 
@@ -39,10 +42,11 @@ Item {
                 id: days
                 objectName: "plannerDays"
                 readonly property real columnWidth: Math.min(width - 32, 760)
+                // The day cards' column, centred in a wide window.
+                readonly property real columnX: Math.round((width - columnWidth) / 2)
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: 12
-                leftMargin: Math.max(16, (width - columnWidth) / 2)
                 model: tab.model.days
                 ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: tab.model.weekTitle }
                 Connections {
@@ -50,6 +54,7 @@ Item {
                     function onTabReset(tabRoute) { if (tabRoute === "planner") days.positionViewAtBeginning() }
                 }
                 header: Column {
+                    x: days.columnX
                     width: days.columnWidth
                     topPadding: 8
                     bottomPadding: 12
@@ -94,11 +99,13 @@ Item {
                     }
                 }
                 delegate: DayCard {
+                    x: days.columnX
                     width: days.columnWidth
                     screen: tab.model
                     onAddRequested: (day) => tab.addToDay(day)
                 }
                 footer: Item {
+                    x: days.columnX
                     width: days.columnWidth
                     // Room below the last card so that the floating button never covers it.
                     height: clearWeek.height + 96

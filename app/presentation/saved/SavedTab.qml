@@ -10,6 +10,8 @@ Item {
     objectName: "savedTab"
 
     readonly property SavedScreenModel model: SavedScreenModel {}
+    // The name prompt (for the tests, which cannot reach a popup through the item tree).
+    readonly property alias namePrompt: namePrompt
 
     Connections {
         target: tab.model

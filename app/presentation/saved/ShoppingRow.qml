@@ -19,6 +19,8 @@ SwipeDelegate {
 
     objectName: "openItem" + index
     padding: 0
+    // A desktop program: the remove button shows on hover whatever the platform's hint says.
+    hoverEnabled: true
     focusPolicy: Qt.NoFocus
     implicitHeight: Math.max(56, texts.implicitHeight + 16)
     Accessible.role: Accessible.CheckBox
@@ -29,6 +31,8 @@ SwipeDelegate {
     Accessible.onPressAction: row.screen.toggleItem(row.itemId)
 
     onPressed: picked()
+    // The list gives its current row the focus: Space ticks it (rather than pressing the row).
+    Keys.onSpacePressed: row.screen.toggleItem(row.itemId)
     swipe.right: Rectangle {
         objectName: "swipeBackground"
         width: row.width

@@ -67,10 +67,6 @@ Item {
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
             ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: Messages.tabShopping }
-            Keys.onSpacePressed: {
-                const row = currentItem as ShoppingRow
-                if (row) view.model.toggleItem(row.itemId)
-            }
             Keys.onDeletePressed: {
                 const row = currentItem as ShoppingRow
                 if (row) view.model.removeItem(row.itemId)
