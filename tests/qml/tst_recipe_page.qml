@@ -22,7 +22,11 @@ AppTestCase {
         return out
     }
 
-    function snack() { return shown("snackBar") ? named("snackBarText").text : "" }
+    // The recipe page's own snack bar (the Saved and Planner tabs have theirs).
+    function snack() {
+        const page = named("recipePage")
+        return shown("snackBar", page) ? named("snackBarText", page).text : ""
+    }
 
     function test_servings_scale_the_lines_and_the_title() {
         openRecipe("2")  // written for 4

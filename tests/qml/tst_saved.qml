@@ -106,6 +106,13 @@ AppTestCase {
         compare(TestHarness.collections()[0].recipeIds, ["404"])
         compare(named("collectionCount", named("collectionCard0")).text, "1 recipe")
 
+        // Enter on the focused header closes the card and the keyboard stays on it.
+        named("collectionHeader", named("collectionCard0")).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        settle()
+        verify(!shown("collectionRecipe0", named("collectionCard0")), "closed")
+        tryVerify(() => named("collectionHeader", named("collectionCard0")).activeFocus, 2000, "the header keeps the focus")
+
         mouseClick(named("deleteCollection", named("collectionCard0")))
         settle()
         compare(TestHarness.collections().length, 0, "deleted at once, without asking")

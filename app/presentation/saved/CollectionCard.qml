@@ -21,6 +21,14 @@ Rectangle {
     border.width: Theme.sizes.cardBorder
     border.color: Theme.c.outlineVariant
 
+    Component.onCompleted: {
+        const view = ListView.view
+        if (view && view.refocusId === modelData.id) {
+            view.refocusId = ""
+            Qt.callLater(() => header.forceActiveFocus(Qt.TabFocusReason))
+        }
+    }
+
     Column {
         id: column
         width: parent.width
@@ -37,7 +45,11 @@ Rectangle {
             Accessible.onPressAction: clicked()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            onClicked: card.screen.toggleExpanded(card.modelData.id)
+            onClicked: {
+                // The cards are made again when one opens or closes; the keyboard stays here.
+                if (header.activeFocus && card.ListView.view) card.ListView.view.refocusId = card.modelData.id
+                card.screen.toggleExpanded(card.modelData.id)
+            }
             background: Rectangle {
                 radius: Theme.sizes.cardRadius
                 color: Theme.alpha(Theme.c.onSurface, header.pressed ? 0.08 : header.hovered ? 0.04 : 0)

@@ -15,6 +15,8 @@ CatalogBuilder {
         ListView {
             id: list
             objectName: "collectionsList"
+            // The collection whose header had the keyboard when its card was opened or closed.
+            property string refocusId: ""
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             spacing: 8
