@@ -127,8 +127,8 @@ AppTestCase {
         compare(snack(), "")
         TestHarness.answerFileDialogs(TestHarness.temporaryFile("no/such/folder/toast-sticks.pdf"))
         mouseClick(named("pdfButton"))
-        tryCompare(named("snackBarText"), "text", "Couldn't save the file")
-        verify(shown("snackBar"))
+        tryCompare(named("snackBarText", named("recipePage")), "text", "Couldn't save the file")
+        verify(shown("snackBar", named("recipePage")))
     }
 
     function test_header_share_and_cook_mode() {
