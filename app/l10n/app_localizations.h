@@ -142,6 +142,14 @@ namespace emberloom {
   X(addRecipe)                    \
   X(planEmptyDay)                 \
   X(pickRecipe)                   \
+  /* Saved and planner controls */ \
+  X(previousWeek)                 \
+  X(nextWeek)                     \
+  X(removeItem)                   \
+  X(deleteCollection)             \
+  X(fewerServings)                \
+  X(moreServings)                 \
+  X(caloriesPerDay)               \
   /* Settings, backup, legal */   \
   X(settingsTitle)                \
   X(sectionAppearance)            \

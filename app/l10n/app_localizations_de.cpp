@@ -140,6 +140,13 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string addRecipe() const override { return "Rezept hinzufügen"; }
   std::string planEmptyDay() const override { return "Nichts geplant"; }
   std::string pickRecipe() const override { return "Rezept auswählen"; }
+  std::string previousWeek() const override { return "Vorherige Woche"; }
+  std::string nextWeek() const override { return "Nächste Woche"; }
+  std::string removeItem() const override { return "Entfernen"; }
+  std::string deleteCollection() const override { return "Sammlung löschen"; }
+  std::string fewerServings() const override { return "Weniger Portionen"; }
+  std::string moreServings() const override { return "Mehr Portionen"; }
+  std::string caloriesPerDay() const override { return "Kalorien pro Tag"; }
 
   std::string settingsTitle() const override { return "Einstellungen"; }
   std::string sectionAppearance() const override { return "Darstellung"; }

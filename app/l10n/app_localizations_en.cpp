@@ -136,6 +136,13 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string addRecipe() const override { return "Add recipe"; }
   std::string planEmptyDay() const override { return "Nothing planned"; }
   std::string pickRecipe() const override { return "Pick a recipe"; }
+  std::string previousWeek() const override { return "Previous week"; }
+  std::string nextWeek() const override { return "Next week"; }
+  std::string removeItem() const override { return "Remove"; }
+  std::string deleteCollection() const override { return "Delete collection"; }
+  std::string fewerServings() const override { return "Fewer servings"; }
+  std::string moreServings() const override { return "More servings"; }
+  std::string caloriesPerDay() const override { return "Calories per day"; }
 
   std::string settingsTitle() const override { return "Settings"; }
   std::string sectionAppearance() const override { return "Appearance"; }

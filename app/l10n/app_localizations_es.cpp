@@ -140,6 +140,13 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string addRecipe() const override { return "Añadir receta"; }
   std::string planEmptyDay() const override { return "Nada planificado"; }
   std::string pickRecipe() const override { return "Elige una receta"; }
+  std::string previousWeek() const override { return "Semana anterior"; }
+  std::string nextWeek() const override { return "Semana siguiente"; }
+  std::string removeItem() const override { return "Quitar"; }
+  std::string deleteCollection() const override { return "Eliminar colección"; }
+  std::string fewerServings() const override { return "Menos raciones"; }
+  std::string moreServings() const override { return "Más raciones"; }
+  std::string caloriesPerDay() const override { return "Calorías por día"; }
 
   std::string settingsTitle() const override { return "Ajustes"; }
   std::string sectionAppearance() const override { return "Apariencia"; }

@@ -141,6 +141,13 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string addRecipe() const override { return "Ajouter une recette"; }
   std::string planEmptyDay() const override { return "Rien de prévu"; }
   std::string pickRecipe() const override { return "Choisir une recette"; }
+  std::string previousWeek() const override { return "Semaine précédente"; }
+  std::string nextWeek() const override { return "Semaine suivante"; }
+  std::string removeItem() const override { return "Retirer"; }
+  std::string deleteCollection() const override { return "Supprimer la collection"; }
+  std::string fewerServings() const override { return "Moins de portions"; }
+  std::string moreServings() const override { return "Plus de portions"; }
+  std::string caloriesPerDay() const override { return "Calories par jour"; }
 
   std::string settingsTitle() const override { return "Paramètres"; }
   std::string sectionAppearance() const override { return "Apparence"; }

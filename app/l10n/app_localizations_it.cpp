@@ -140,6 +140,13 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string addRecipe() const override { return "Aggiungi ricetta"; }
   std::string planEmptyDay() const override { return "Niente in programma"; }
   std::string pickRecipe() const override { return "Scegli una ricetta"; }
+  std::string previousWeek() const override { return "Settimana precedente"; }
+  std::string nextWeek() const override { return "Settimana successiva"; }
+  std::string removeItem() const override { return "Rimuovi"; }
+  std::string deleteCollection() const override { return "Elimina raccolta"; }
+  std::string fewerServings() const override { return "Meno porzioni"; }
+  std::string moreServings() const override { return "Più porzioni"; }
+  std::string caloriesPerDay() const override { return "Calorie al giorno"; }
 
   std::string settingsTitle() const override { return "Impostazioni"; }
   std::string sectionAppearance() const override { return "Aspetto"; }

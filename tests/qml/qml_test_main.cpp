@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -151,6 +152,8 @@ class TestHarness final : public QObject {
     c.activeCategoryProvider().set("all");
     c.searchQueryProvider().set("");
     c.savedTabProvider().set("favorites");
+    w_.repository->setMealPlan({});
+    c.mealPlanProvider().invalidate();
     while (w_.ui->nav().pop()) {
     }
     w_.ui->nav().switchTab(0, false);
@@ -217,6 +220,11 @@ class TestHarness final : public QObject {
   Q_INVOKABLE QString storedNote(const QString& recipeId) {
     const std::string* note = lookup(w_.container->notesProvider().state(), utf8(recipeId));
     return note ? qs(*note) : QString();
+  }
+  Q_INVOKABLE QStringList sharedTexts() const {
+    QStringList texts;
+    for (const auto& [subject, text] : w_.desktop.share->shared) texts << text;
+    return texts;
   }
   Q_INVOKABLE QStringList sharedSubjects() const {
     QStringList subjects;
@@ -291,6 +299,59 @@ class TestHarness final : public QObject {
     return list;
   }
   Q_INVOKABLE void createCollection(const QString& name) { w_.container->collectionsProvider().create(utf8(name)); }
+  Q_INVOKABLE void toggleInCollection(const QString& collectionId, const QString& recipeId) {
+    w_.container->collectionsProvider().toggleRecipe(utf8(collectionId), utf8(recipeId));
+  }
+  Q_INVOKABLE void setFavorites(const QStringList& ids) {
+    IdSet set;
+    for (const QString& id : ids) set.push_back(utf8(id));
+    w_.repository->setFavorites(set);
+    w_.container->favoritesProvider().invalidate();
+  }
+  Q_INVOKABLE void setSavedTab(const QString& value) { w_.container->savedTabProvider().set(utf8(value)); }
+  Q_INVOKABLE void setMetric(bool metric) {
+    w_.container->unitSystemProvider().set(metric ? UnitSystem::metric : UnitSystem::us);
+  }
+  Q_INVOKABLE void addShoppingItem(const QString& text, const QString& recipeName) {
+    std::optional<std::string> name;
+    if (!recipeName.isEmpty()) name = utf8(recipeName);
+    w_.container->shoppingListProvider().addItem(utf8(text), name);
+  }
+  // The shopping list: [{id, text, checked, recipeName}].
+  Q_INVOKABLE QVariantList shoppingItems() {
+    QVariantList list;
+    for (const ShoppingItem& item : w_.container->shoppingListProvider().state()) {
+      list << QVariantMap{{QStringLiteral("id"), qs(item.id)},
+                          {QStringLiteral("text"), qs(item.text)},
+                          {QStringLiteral("checked"), item.checked},
+                          {QStringLiteral("recipeName"), qs(item.recipeName.value_or(""))}};
+    }
+    return list;
+  }
+  // Plans a meal on a day counted from this week's Monday (negative: an earlier week).
+  Q_INVOKABLE void addMeal(const QString& recipeId, int day, const QString& slot, int servings) {
+    MealSlot chosen = MealSlot::dinner;
+    for (MealSlot s : kMealSlots) {
+      if (qs(mealSlotName(s)) == slot) chosen = s;
+    }
+    const LocalDateTime monday = weekStartFor(w_.clock->nowLocal());
+    w_.container->mealPlanProvider().add(utf8(recipeId), addDays(monday, day), chosen, servings);
+    w_.clock->advance(1);
+  }
+  // The meal plan: [{id, recipeId, date, slot, servings}].
+  Q_INVOKABLE QVariantList mealPlan() {
+    QVariantList list;
+    for (const MealPlanEntry& e : w_.container->mealPlanProvider().state()) {
+      list << QVariantMap{{QStringLiteral("id"), qs(e.id)},
+                          {QStringLiteral("recipeId"), qs(e.recipeId)},
+                          {QStringLiteral("date"), qs(e.date)},
+                          {QStringLiteral("slot"), qs(mealSlotName(e.slot))},
+                          {QStringLiteral("servings"), e.servings}};
+    }
+    return list;
+  }
+  // This week's Monday as a date key.
+  Q_INVOKABLE QString thisMonday() const { return qs(dateKey(weekStartFor(w_.clock->nowLocal()))); }
   // A path in the test's own temporary folder, and a file's text (UTF-8), for saved files.
   Q_INVOKABLE QString temporaryFile(const QString& name) { return files_.filePath(name); }
   Q_INVOKABLE QString readFile(const QString& path) const {

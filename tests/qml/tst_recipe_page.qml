@@ -22,7 +22,11 @@ AppTestCase {
         return out
     }
 
-    function snack() { return shown("snackBar") ? named("snackBarText").text : "" }
+    // The recipe page's own snack bar (the Saved and Planner tabs have theirs).
+    function snack() {
+        const page = named("recipePage")
+        return shown("snackBar", page) ? named("snackBarText", page).text : ""
+    }
 
     function test_servings_scale_the_lines_and_the_title() {
         openRecipe("2")  // written for 4
@@ -123,8 +127,8 @@ AppTestCase {
         compare(snack(), "")
         TestHarness.answerFileDialogs(TestHarness.temporaryFile("no/such/folder/toast-sticks.pdf"))
         mouseClick(named("pdfButton"))
-        tryCompare(named("snackBarText"), "text", "Couldn't save the file")
-        verify(shown("snackBar"))
+        tryCompare(named("snackBarText", named("recipePage")), "text", "Couldn't save the file")
+        verify(shown("snackBar", named("recipePage")))
     }
 
     function test_header_share_and_cook_mode() {

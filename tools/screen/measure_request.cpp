@@ -87,6 +87,8 @@ struct Run {
   int cardsAfterScroll = 0;
   int cardsAliveAfterScroll = 0;
   int gridRows = 0;
+  double plannerTabMs = -1;
+  double savedTabMs = -1;
   double recipePageMs = -1;
   double servingsFrameMs = -1;
   double unitsFrameMs = -1;
@@ -119,15 +121,37 @@ void finish(const std::shared_ptr<Run>& run) {
   std::printf("], ");
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"firstPictureMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
+              "\"plannerTabMs\": %.1f, \"savedTabMs\": %.1f, "
               "\"recipePageMs\": %.1f, \"servingsFrameMs\": %.1f, \"unitsFrameMs\": %.1f, \"longestPdfMs\": %.1f, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->firstPictureMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
-              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, run->recipePageMs, run->servingsFrameMs,
+              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, run->plannerTabMs, run->savedTabMs, run->recipePageMs, run->servingsFrameMs,
               run->unitsFrameMs, run->longestPdfMs, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
 }
 
 void openLongestRecipe(const std::shared_ptr<Run>& run);
+
+// Selects a tab and times it from the selection to the frame that shows it, then goes on.
+void timeTab(const std::shared_ptr<Run>& run, int index, double Run::*result, std::function<void()> next) {
+  auto once = std::make_shared<QMetaObject::Connection>();
+  auto armed = std::make_shared<bool>(true);
+  *once = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, once, armed, result, next] {
+    if (!*armed) return;
+    *armed = false;
+    QObject::disconnect(*once);
+    (*run).*result = run->frameClock.nsecsElapsed() / 1e6;
+    QTimer::singleShot(100, run->window, next);
+  });
+  run->frameClock.restart();
+  run->ui->nav().selectTab(index);
+  run->window->update();
+}
+
+// The Planner tab, then the Saved tab, each the first time it is shown; then the recipe page.
+void measureTabs(const std::shared_ptr<Run>& run) {
+  timeTab(run, 2, &Run::plannerTabMs, [run] { timeTab(run, 3, &Run::savedTabMs, [run] { openLongestRecipe(run); }); });
+}
 
 // Scrolls the home grid to its end 100 pixels per frame (a fast flick), timing each step from
 // moving the grid to the frame that shows it.
@@ -148,7 +172,7 @@ void scroll(const std::shared_ptr<Run>& run) {
         QObject::disconnect(*step);
         run->cardsAfterScroll = run->cards.total();
         run->cardsAliveAfterScroll = run->cards.alive();
-        openLongestRecipe(run);
+        measureTabs(run);
         return;
       }
       const double y = grid->property("contentY").toDouble() + 100.0;

@@ -24,6 +24,7 @@ RenderRequest RenderRequest::fromArguments(const QStringList& args) {
     else if (a == QLatin1String("--lang")) r.language = next, ++i;
     else if (a == QLatin1String("--settle")) r.settleMs = next.toInt(), ++i;
     else if (a == QLatin1String("--query")) r.query = next, ++i;
+    else if (a == QLatin1String("--saved-tab")) r.savedTab = next, ++i;
     else if (a == QLatin1String("--welcome")) r.welcome = true;
     else if (a == QLatin1String("--size")) {
       const QStringList parts = next.split(QLatin1Char('x'));
@@ -47,6 +48,8 @@ void RenderRequest::applyTo(Container& container) const {
     container.homeQueryProvider().set(utf8(query));
     container.searchQueryProvider().set(utf8(query));
   }
+  // The Saved tab opens on this segment.
+  if (!savedTab.isEmpty()) container.savedTabProvider().set(utf8(savedTab));
 }
 
 void RenderRequest::start(QQuickWindow* window, Presentation& ui) const {

@@ -22,6 +22,7 @@ struct RenderRequest {
   QString theme;     // "light", "dark", "system" or empty (keep the stored one)
   QString language;
   QString query;  // a code, "device", or empty (keep the stored one)
+  QString savedTab;
   bool welcome = false;
   int settleMs = 700;
 

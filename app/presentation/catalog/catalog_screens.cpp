@@ -51,6 +51,10 @@ void CatalogScreenModel::setTexts(QString header, bool showEmpty, QString emptyM
   emit shownChanged();
 }
 
+std::vector<const Recipe*> CatalogScreenModel::select(const Catalog& catalog) {
+  return filterRecipes(catalog.recipes(), categorySelector(), queryCell().value());
+}
+
 void CatalogScreenModel::rebuild() {
   started_ = true;
   const CatalogState& s = ui_.container().catalogProvider().state();
@@ -59,7 +63,7 @@ void CatalogScreenModel::rebuild() {
     recipes_->setRecipes(nullptr, {});
     return;
   }
-  shown_ = filterRecipes(s.catalog->recipes(), categorySelector(), queryCell().value());
+  shown_ = select(*s.catalog);
   recipes_->setRecipes(s.catalog, shown_);
   describe(*s.catalog, shown_);
 }

@@ -51,6 +51,8 @@ class CatalogScreenModel : public QObject, public QQmlParserStatus {
  protected:
   virtual Cell<std::string>& queryCell() = 0;
   virtual std::string categorySelector() const { return "all"; }
+  // The recipes shown, in order: by default the catalogue filtered by the category and query.
+  virtual std::vector<const Recipe*> select(const Catalog& catalog);
   // Called with the shown list after each rebuild; sets header and empty state.
   virtual void describe(const Catalog& catalog, const std::vector<const Recipe*>& shown) = 0;
   void watchCell(Watchable& cell);

@@ -1,8 +1,162 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Emberloom
 
-// The planner tab (the week's meals); for now its name, centred.
-TabPlaceholder {
+// The Planner tab: one week, Monday to Sunday. The header moves between weeks (also
+// Alt+Left/Alt+Right or PageUp/PageDown; Home returns to this week), the chart shows the
+// calories planned per day, each day card plans, changes and removes meals, and while the
+// week has meals "Build shopping list" and "Clear week" show.
+Item {
+    id: tab
     objectName: "plannerTab"
-    text: Messages.navPlanner
+
+    readonly property PlannerScreenModel model: PlannerScreenModel {}
+    // The day a recipe is being planned on while the picker and the slot sheet are open.
+    property int addingDay: -1
+    property string addingRecipe: ""
+    // The two sheets (for the tests, which cannot reach a popup through the item tree).
+    readonly property alias picker: picker
+    readonly property alias slotSheet: slotSheet
+    readonly property bool keysFree: Nav.currentTabRoute === "planner" && Nav.depth === 0 && App.welcomeSeen
+                                     && !picker.opened && !slotSheet.opened
+
+    function addToDay(day) {
+        addingDay = day
+        picker.pick()
+    }
+
+    Connections {
+        target: tab.model
+        function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
+    }
+
+    Shortcut { sequences: ["Alt+Left", "PgUp"]; enabled: tab.keysFree; onActivated: tab.model.previousWeek() }
+    Shortcut { sequences: ["Alt+Right", "PgDown"]; enabled: tab.keysFree; onActivated: tab.model.nextWeek() }
+    Shortcut { sequence: "Home"; enabled: tab.keysFree; onActivated: tab.model.thisWeek() }
+
+    CatalogBuilder {
+        anchors.fill: parent
+        content: Component {
+            ListView {
+                id: days
+                objectName: "plannerDays"
+                readonly property real columnWidth: Math.min(width - 32, 760)
+                // The day cards' column, centred in a wide window.
+                readonly property real columnX: Math.round((width - columnWidth) / 2)
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                spacing: 12
+                model: tab.model.days
+                ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: tab.model.weekTitle }
+                Connections {
+                    target: Nav
+                    function onTabReset(tabRoute) { if (tabRoute === "planner") days.positionViewAtBeginning() }
+                }
+                header: Column {
+                    x: days.columnX
+                    width: days.columnWidth
+                    topPadding: 8
+                    bottomPadding: 12
+                    spacing: 4
+                    RowLayout {
+                        width: parent.width
+                        IconButton {
+                            objectName: "previousWeek"
+                            iconName: "chevron_left"
+                            tip: Messages.previousWeek
+                            onClicked: tab.model.previousWeek()
+                        }
+                        Label {
+                            objectName: "weekTitle"
+                            Layout.fillWidth: true
+                            text: tab.model.weekTitle
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: Theme.type.titleMedium
+                            font.weight: Font.DemiBold
+                            color: Theme.c.onSurface
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        IconButton {
+                            objectName: "nextWeek"
+                            iconName: "chevron_right"
+                            tip: Messages.nextWeek
+                            onClicked: tab.model.nextWeek()
+                        }
+                    }
+                    TextButton {
+                        objectName: "todayButton"
+                        anchors.right: parent.right
+                        text: Messages.today
+                        onClicked: tab.model.thisWeek()
+                    }
+                    CaloriesChart {
+                        objectName: "caloriesChart"
+                        width: parent.width
+                        model: tab.model
+                    }
+                }
+                delegate: DayCard {
+                    x: days.columnX
+                    width: days.columnWidth
+                    screen: tab.model
+                    onAddRequested: (day) => tab.addToDay(day)
+                }
+                footer: Item {
+                    x: days.columnX
+                    width: days.columnWidth
+                    // Room below the last card so that the floating button never covers it.
+                    height: clearWeek.height + 96
+                    IconTextButton {
+                        id: clearWeek
+                        objectName: "clearWeek"
+                        y: 12
+                        visible: tab.model.hasEntries
+                        iconName: "cleaning_services"
+                        text: Messages.clearWeek
+                        borderColor: Theme.c.outline
+                        labelColor: Theme.primaryText
+                        onClicked: tab.model.clearWeek()
+                    }
+                }
+            }
+        }
+    }
+
+    IconTextButton {
+        objectName: "buildShoppingList"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        visible: tab.model.hasEntries && App.catalogStatus === App.Ready
+        implicitHeight: 56
+        iconName: "playlist_add"
+        text: Messages.buildShoppingList
+        fillColor: Theme.c.primaryContainer
+        labelColor: Theme.c.onPrimaryContainer
+        onClicked: tab.model.buildShoppingList()
+    }
+
+    RecipePickerSheet {
+        id: picker
+        onChosen: (recipeId) => {
+            tab.addingRecipe = recipeId
+            slotSheet.open()
+        }
+    }
+
+    SlotSheet {
+        id: slotSheet
+        mealSlots: tab.model.mealSlots
+        onChosen: (slot) => tab.model.addToDay(tab.addingDay, tab.addingRecipe, slot)
+    }
+
+    SnackBar {
+        id: snackBar
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88
+    }
 }

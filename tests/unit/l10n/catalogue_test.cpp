@@ -327,9 +327,11 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   // 139 texts of the screens, the back button's tooltip, the error page's title, the
   // eight short category labels of the cards, the six texts of the desktop's share sheet
   // and saving (Copy, E-mail, Save as text file…, Save as PDF…, Copied, the save error), and
-  // cook mode's line for a recipe without steps, and the notice that another copy of the
-  // program holds the store.
-  EXPECT_EQ(seen.size(), 157u);
+  // cook mode's line for a recipe without steps, the notice that another copy of the
+  // program holds the store, and the seven names of the Saved and Planner tabs' icon
+  // buttons and chart (previous/next week, remove, delete collection, fewer/more servings,
+  // calories per day).
+  EXPECT_EQ(seen.size(), 164u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
