@@ -75,7 +75,7 @@ Rectangle {
                     namePrefix: "theme_"
                     options: [{ value: "system", label: Messages.themeSystem }, { value: "light", label: Messages.themeLight },
                               { value: "dark", label: Messages.themeDark }]
-                    current: App.themeMode
+                    value: App.themeMode
                     onChosen: (value) => App.setThemeMode(value)
                 }
 
@@ -85,7 +85,7 @@ Rectangle {
                     width: parent.width
                     namePrefix: "units_"
                     options: [{ value: "us", label: Messages.unitsUs }, { value: "metric", label: Messages.unitsMetric }]
-                    current: page.model.metric ? "metric" : "us"
+                    value: page.model.metric ? "metric" : "us"
                     onChosen: (value) => page.model.setMetric(value === "metric")
                 }
                 Label {

@@ -3,19 +3,19 @@ import QtQuick.Controls
 import Emberloom
 
 // Radio rows for one choice ({value, label} each), one Tab stop with the arrow keys inside.
-// The check follows `current`; a click asks for the value through `chosen`.
+// The check follows `value`; a click asks for the value through `chosen`.
 RovingGroup {
     id: group
 
     property var options: []
-    property string current: ""
+    property string value: ""
     property string namePrefix: ""
     signal chosen(string value)
 
     buttons: repeater
     vertical: true
     implicitHeight: column.implicitHeight
-    current: Math.max(0, options.findIndex(o => o.value === group.current))
+    current: Math.max(0, options.findIndex(o => o.value === group.value))
 
     Column {
         id: column
@@ -33,7 +33,7 @@ RovingGroup {
                 leftPadding: 16
                 rightPadding: 16
                 autoExclusive: false
-                checked: modelData.value === group.current
+                checked: modelData.value === group.value
                 focusPolicy: Qt.ClickFocus
                 text: modelData.label
                 Accessible.name: text
@@ -42,7 +42,7 @@ RovingGroup {
                 // The choice is the cell's: a click asks for it and leaves the check to it.
                 onClicked: {
                     group.chosen(modelData.value)
-                    checked = Qt.binding(() => radio.modelData.value === group.current)
+                    checked = Qt.binding(() => radio.modelData.value === group.value)
                 }
                 background: Rectangle {
                     color: radio.hovered ? Theme.alpha(Theme.c.onSurface, 0.05) : "transparent"
