@@ -10,9 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "presentation_world.h"
 #include "settings/legal_page_model.h"
 #include "settings/licenses_model.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << texts.join(" | ").toStdString(); }
+QT_END_NAMESPACE
 
 namespace emberloom {
 namespace {
@@ -104,16 +111,16 @@ TEST(ShareFile, SaveAsCopiesTheFileOwnerOnlyWhereTheUserChose) {
   DesktopBridge& desktop = world.ui->desktop();
   QSignalSpy saved(&desktop, &DesktopBridge::fileSaved);
   desktop.saveFileCopy(source);
-  QTRY_COMPARE(saved.count(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, 2000)) << saved.count();
   QFile out(target);
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   EXPECT_EQ(out.readAll(), "{\"magic\": \"emberloom-cookery.backup\"}\n");
-  EXPECT_EQ(QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+  EXPECT_EQ((QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther)).toInt(), 0);
   EXPECT_EQ(world.desktop.fileDialogs->titles.back(), "Save as…");
 
   QSignalSpy failed(&desktop, &DesktopBridge::fileSaveFailed);
   desktop.saveFileCopy(dir.filePath("gone.json"));  // the original went meanwhile
-  QTRY_COMPARE(failed.count(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, 2000)) << failed.count();
 }
 
 TEST(ShareFile, TheSheetReportsBackOnceWhenClosedOrReplaced) {

@@ -16,6 +16,11 @@
 #include "presentation_world.h"
 #include "settings/settings_model.h"
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << texts.join(" | ").toStdString(); }
+QT_END_NAMESPACE
+
 namespace emberloom {
 namespace {
 
@@ -93,9 +98,10 @@ TEST(SettingsModel, HeadersAreCapitalsInEveryLanguage) {
     world.container.localeProvider().set(std::string(code));
     const auto& l = world.ui->l10n();
     const QLocale locale(QString::fromLatin1(code));
-    for (const auto& [key, text] : {std::pair{"language", l.sectionLanguage()}, {"appearance", l.sectionAppearance()},
-                                    {"units", l.sectionUnits()}, {"data", l.sectionData()},
-                                    {"legal", l.sectionLegal()}, {"about", l.sectionAbout()}}) {
+    const std::pair<const char*, std::string> rows[] = {{"language", l.sectionLanguage()}, {"appearance", l.sectionAppearance()},
+                                                        {"units", l.sectionUnits()},       {"data", l.sectionData()},
+                                                        {"legal", l.sectionLegal()},       {"about", l.sectionAbout()}};
+    for (const auto& [key, text] : rows) {
       const QString shown = model.headers().value(key).toString();
       EXPECT_EQ(shown, locale.toUpper(QString::fromStdString(text))) << code << " " << key;
       EXPECT_NE(shown, QString::fromStdString(text)) << code << " " << key << " is shown in capitals";
@@ -144,9 +150,9 @@ TEST(Backup, WritesTheExportOwnerOnlyUnderItsNameSharesItAndThenSaysSo) {
   const auto& [path, bytes] = world.desktop.share->sharedFiles.front();
   EXPECT_EQ(path, world.temp.filePath("Emberloom-backup-20250314-0930.json"));
   EXPECT_EQ(bytes.toStdString(), world.repository->exportAllJson());
-  EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), 0);
+  EXPECT_EQ((QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)).toInt(), 0);
   EXPECT_EQ(toast.count(), 0) << "the message waits until the share sheet reports back";
-  QTRY_COMPARE(toast.count(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return toast.count() == 1; }, 2000)) << toast.count();
   EXPECT_EQ(toast.at(0).at(0).toString(), "Backup created");
   // Nothing but the backup is left in the folder (no temporary file).
   EXPECT_EQ(QDir(world.temp.path()).entryList(QDir::Files), QStringList{"Emberloom-backup-20250314-0930.json"});
@@ -187,7 +193,8 @@ TEST(Restore, ABackupGivesBackEveryValueOnAChangedStoreAndSwitchesTheLanguage) {
   c.ratingsProvider().rate(a, 4);
   c.notesProvider().save(a, "Less salt");
   c.collectionsProvider().create("Weeknight");
-  c.collectionsProvider().toggleRecipe(c.collectionsProvider().state().front().id, a);
+  const std::string collectionId = c.collectionsProvider().state().front().id;
+  c.collectionsProvider().toggleRecipe(collectionId, a);
   c.shoppingListProvider().addItem("2 eggs", std::string("Omelette"));
   c.mealPlanProvider().add(a, world.clock->nowLocal(), MealSlot::lunch, 3);
   c.servingsOverrideProvider().set(a, 6);

@@ -266,4 +266,34 @@ AppTestCase {
         mouseClick(first)
         compare(TestHarness.openedUrls().slice(-1), ["https://www.qt.io"])
     }
+
+    function test_keyboard_walks_the_page_one_group_at_a_time() {
+        openSettings()
+        verify(named("backButton", named("settingsPage")).activeFocus, "the page opens with the focus on Back")
+        keyClick(Qt.Key_Tab)
+        verify(named("languageDropDown").activeFocus, "the drop-down is the next stop")
+        keyClick(Qt.Key_Tab)
+        verify(named("theme_light").activeFocus, "the theme group is entered at its chosen row")
+        keyClick(Qt.Key_Down)
+        verify(named("theme_dark").activeFocus)
+        compare(App.themeMode, "light", "moving does not choose")
+        keyClick(Qt.Key_Space)
+        compare(App.themeMode, "dark")
+        keyClick(Qt.Key_Tab)
+        verify(named("units_us").activeFocus, "the unit group is one stop")
+        keyClick(Qt.Key_Tab)
+        verify(named("backupRow").activeFocus, "then the rows, one by one")
+        const shares = TestHarness.sharedFilePaths().length
+        keyClick(Qt.Key_Return)
+        tryCompare(TestHarness.sharedFilePaths(), "length", shares + 1)
+        keyClick(Qt.Key_Tab)
+        verify(named("restoreRow").activeFocus)
+        TestHarness.answerFileDialogs(TestHarness.writeFile("keys.json", "{" + header + ', "data": {"themeMode": "\\"system\\""}}', false))
+        keyClick(Qt.Key_Return)
+        tryVerify(() => confirmDialog().opened, 2000, "Return on the row starts the restore")
+        keyClick(Qt.Key_Tab)
+        verify(named("restoreOk", confirmDialog().contentItem).activeFocus, "Tab goes from Cancel to OK")
+        keyClick(Qt.Key_Return)
+        tryCompare(App, "themeMode", "system")
+    }
 }

@@ -10,12 +10,12 @@ ComboBox {
     id: box
     objectName: "languageDropDown"
 
-    required property SettingsModel model
+    required property SettingsModel settings
 
     textRole: "name"
     valueRole: "code"
-    model: box.model.languages
-    currentIndex: box.model.languageIndex
+    model: box.settings.languages
+    currentIndex: box.settings.languageIndex
     implicitHeight: 40
     implicitWidth: Math.max(150, contentItem.implicitWidth + 40)
     leftPadding: 12
@@ -24,8 +24,8 @@ ComboBox {
     Material.elevation: 0
     // The choice is the cell's: after asking, the shown entry follows it again.
     onActivated: (index) => {
-        box.model.chooseLanguage(index)
-        currentIndex = Qt.binding(() => box.model.languageIndex)
+        box.settings.chooseLanguage(index)
+        currentIndex = Qt.binding(() => box.settings.languageIndex)
     }
 
     background: Rectangle {

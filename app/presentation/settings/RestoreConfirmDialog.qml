@@ -47,6 +47,8 @@ PlainDialog {
                 dialog.close()
             }
             KeyNavigation.left: cancelButton
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
     ]
 }

@@ -65,7 +65,7 @@ Rectangle {
                     iconName: "language"
                     text: Messages.sectionLanguage
                     interactive: false
-                    LanguageDropDown { model: page.model }
+                    LanguageDropDown { settings: page.model }
                 }
 
                 SettingsHeader { objectName: "headerAppearance"; width: parent.width; text: page.model.headers.appearance }

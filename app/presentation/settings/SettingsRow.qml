@@ -41,11 +41,12 @@ AbstractButton {
             sourceSize.height: 48
             color: Theme.c.onSurfaceVariant
         }
-        Column {
+        ColumnLayout {
             id: texts
             Layout.fillWidth: true
+            spacing: 0
             Label {
-                width: parent.width
+                Layout.fillWidth: true
                 text: row.text
                 font.pixelSize: Theme.type.bodyLarge
                 color: Theme.c.onSurface
@@ -53,7 +54,7 @@ AbstractButton {
             }
             Label {
                 objectName: "rowSubtitle"
-                width: parent.width
+                Layout.fillWidth: true
                 visible: row.subtitle !== ""
                 text: row.subtitle
                 font.pixelSize: Theme.type.bodyMedium
