@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "application/container.h"
+#include "data/user_data_repository.h"
 #include "shell/presentation.h"
 
 namespace emberloom {
@@ -83,6 +84,8 @@ struct Run {
   int cardsAfterScroll = 0;
   int cardsAliveAfterScroll = 0;
   int gridRows = 0;
+  double restoreWorkMs = -1;
+  double restoreFrameMs = -1;
   bool finished = false;
 };
 
@@ -111,11 +114,53 @@ void finish(const std::shared_ptr<Run>& run) {
   std::printf("], ");
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"firstPictureMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
-              "\"residentKb\": %ld}\n",
+              "\"restoreWorkMs\": %.1f, \"restoreShownMs\": %.1f, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->firstPictureMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
-              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, residentKb());
+              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, run->restoreWorkMs, run->restoreFrameMs, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
+}
+
+// Restores a large backup (10,000 notes, 1,000 shopping items) from the settings page, as
+// the page does after the user says OK: the import, every restored cell built again, and the
+// frame that shows the result. The backup is made in the tool's own store, which is then
+// changed so the restore really changes it back.
+void restore(const std::shared_ptr<Run>& run) {
+  Container& c = run->ui->container();
+  UserDataRepository& repository = c.userDataRepositoryProvider();
+  OrderedMap<std::string> notes;
+  for (int i = 0; i < 10'000; ++i) notes.emplace_back(std::to_string(i + 1), "Less salt, 2 minutes longer, crispier at 400°F");
+  repository.setNotes(notes);
+  std::vector<ShoppingItem> items;
+  for (int i = 0; i < 1'000; ++i) {
+    items.push_back({"item-" + std::to_string(i), std::to_string(i % 7 + 1) + " cups panko", i % 3 == 0, std::nullopt,
+                     "Recipe " + std::to_string(i % 200 + 1)});
+  }
+  repository.setShoppingList(items);
+  const std::string backup = repository.exportAllJson();
+  repository.setNotes({});
+  repository.setShoppingList({});
+  c.invalidateAfterRestore();
+  run->ui->nav().push(QStringLiteral("/settings"));
+  // Two frames later the settings page is shown; then the restore runs.
+  QTimer::singleShot(500, run->window, [run, backup] {
+    Container& c = run->ui->container();
+    QElapsedTimer clock;
+    clock.start();
+    if (c.userDataRepositoryProvider().importAll(backup)) {
+      finish(run);
+      return;
+    }
+    c.invalidateAfterRestore();
+    run->restoreWorkMs = clock.nsecsElapsed() / 1e6;
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    *shown = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, shown, clock] {
+      QObject::disconnect(*shown);
+      run->restoreFrameMs = clock.nsecsElapsed() / 1e6;
+      finish(run);
+    });
+    run->window->update();
+  });
 }
 
 // Scrolls the home grid to its end 100 pixels per frame (a fast flick), timing each step from
@@ -137,7 +182,7 @@ void scroll(const std::shared_ptr<Run>& run) {
         QObject::disconnect(*step);
         run->cardsAfterScroll = run->cards.total();
         run->cardsAliveAfterScroll = run->cards.alive();
-        finish(run);
+        restore(run);
         return;
       }
       const double y = grid->property("contentY").toDouble() + 100.0;
