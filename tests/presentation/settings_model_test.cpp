@@ -82,7 +82,7 @@ TEST(SettingsModel, LanguageEntriesFollowTheChosenLanguageAndChoosingSetsIt) {
   // Every text follows, the drop-down's own entry for the device included.
   EXPECT_EQ(model.languages().front().toMap().value("name").toString(), QString::fromStdString(world.ui->l10n().languageSystem()));
   EXPECT_EQ(model.languages().at(5).toMap().value("name").toString(), "Deutsch");
-  EXPECT_EQ(model.headers().value("language").toString(), "SPRACHE");
+  EXPECT_EQ(model.headers().toMap().value("language").toString(), "SPRACHE");
 
   model.chooseLanguage(0);
   EXPECT_EQ(world.container.localeProvider().state(), std::nullopt);
@@ -102,7 +102,7 @@ TEST(SettingsModel, HeadersAreCapitalsInEveryLanguage) {
                                                         {"units", l.sectionUnits()},       {"data", l.sectionData()},
                                                         {"legal", l.sectionLegal()},       {"about", l.sectionAbout()}};
     for (const auto& [key, text] : rows) {
-      const QString shown = model.headers().value(key).toString();
+      const QString shown = model.headers().toMap().value(key).toString();
       EXPECT_EQ(shown, locale.toUpper(QString::fromStdString(text))) << code << " " << key;
       EXPECT_NE(shown, QString::fromStdString(text)) << code << " " << key << " is shown in capitals";
     }
@@ -208,9 +208,12 @@ TEST(Restore, ABackupGivesBackEveryValueOnAChangedStoreAndSwitchesTheLanguage) {
   const auto plan = c.mealPlanProvider().state();
 
   SettingsModel model;
+  QSignalSpy backedUp(&model, &SettingsModel::toast);
   model.backup();
   ASSERT_EQ(world.desktop.share->sharedFiles.size(), 1u);
   const QString backupPath = world.desktop.share->sharedFiles.front().first;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backedUp.count() == 1; }, 2000));
+  EXPECT_EQ(backedUp.at(0).at(0).toString(), "Sauvegarde créée");
 
   // The user goes on: every value changes.
   c.favoritesProvider().toggle(a);

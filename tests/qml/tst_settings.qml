@@ -61,7 +61,7 @@ AppTestCase {
         verify(Messages.themeLight !== "Light", "the radios are in German")
         compare(named("backupRow").text, Messages.backupNow)
         // Back to the device: the drop-down names that choice in German.
-        box.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => !box.popup.visible, 2000, "the list has closed")
         mouseClick(box)
         tryVerify(() => box.popup.opened, 2000, "the list opens again")
         mouseClick(named("language_system", box.popup.contentItem))
@@ -133,6 +133,7 @@ AppTestCase {
         chooseBackup(path)
         compare(named("dialogTitle", confirmDialog().contentItem).text, Messages.restoreConfirmTitle)
         mouseClick(named("restoreOk", confirmDialog().contentItem))
+        tryVerify(() => !confirmDialog().visible, 2000, "the dialog closes")
         settle()
         compare(TestHarness.storedData(), before)
         compare(Messages.language, "fr", "the restored language takes over at once")

@@ -18,7 +18,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        BackBar { Layout.fillWidth: true; focus: true; title: titleModel.title }
+        BackBar { Layout.fillWidth: true; title: titleModel.title }
         CatalogBuilder {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -17,7 +17,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        BackBar { Layout.fillWidth: true; focus: true; title: Messages.openSourceLicenses }
+        BackBar { Layout.fillWidth: true; title: Messages.openSourceLicenses }
         ListView {
             id: listView
             objectName: "licensesList"
@@ -82,9 +82,13 @@ Rectangle {
                     }
                 }
             }
-            Keys.onReturnPressed: if (currentItem) currentItem.clicked()
-            Keys.onEnterPressed: if (currentItem) currentItem.clicked()
-            Keys.onSpacePressed: if (currentItem) currentItem.clicked()
+            // Enter, Return or Space opens the current component's website.
+            function activate() {
+                if (currentIndex >= 0) page.model.openWebsite(page.model.components[currentIndex].website)
+            }
+            Keys.onReturnPressed: activate()
+            Keys.onEnterPressed: activate()
+            Keys.onSpacePressed: activate()
         }
     }
 }

@@ -42,7 +42,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        BackBar { Layout.fillWidth: true; focus: true; title: Messages.settingsTitle }
+        BackBar { Layout.fillWidth: true; title: Messages.settingsTitle }
         Flickable {
             id: flick
             objectName: "settingsScroll"

@@ -27,8 +27,9 @@ class SettingsModel : public QObject {
   // The chosen entry's index: 0 while the program follows the device.
   Q_PROPERTY(int languageIndex READ languageIndex NOTIFY languageIndexChanged)
   Q_PROPERTY(bool metric READ metric NOTIFY metricChanged)
-  // The section headers in capitals: language, appearance, units, data, legal, about.
-  Q_PROPERTY(QVariantMap headers READ headers NOTIFY textsChanged)
+  // The section headers in capitals, a map by section: language, appearance, units, data,
+  // legal, about (a plain value for QML, so `headers.language` reads without a lint warning).
+  Q_PROPERTY(QVariant headers READ headers NOTIFY textsChanged)
   // "Version 1.5.0 (2)".
   Q_PROPERTY(QString versionText READ versionText NOTIFY textsChanged)
   // "Created by Emberloom Kitchen · © 2024–2026 Emberloom Kitchen".
@@ -43,7 +44,7 @@ class SettingsModel : public QObject {
   QVariantList languages() const { return languages_; }
   int languageIndex() const { return languageIndex_; }
   bool metric() const { return metric_; }
-  QVariantMap headers() const { return headers_; }
+  QVariant headers() const { return headers_; }
   QString versionText() const { return versionText_; }
   QString footerText() const { return footerText_; }
   bool restorePending() const { return pendingRestore_.has_value(); }
