@@ -145,6 +145,7 @@ class TestHarness final : public QObject {
     w_.repository->setCollections({});
     c.collectionsProvider().invalidate();
     w_.desktop.fileDialogs->answer.clear();
+    w_.desktop.urlOpener->opened.clear();
     w_.repository->setNotes({});
     c.notesProvider().invalidate();
     w_.repository->setServingsOverride({});

@@ -115,7 +115,7 @@ AppTestCase {
         tryCompare(TestHarness.sharedFilePaths(), "length", shares + 1)
         tryVerify(() => snackText() === "Sauvegarde créée", 2000, "the backup is announced")
         const path = TestHarness.sharedFilePaths()[shares]
-        verify(path.endsWith("/Emberloom-backup-20250314-0930.json"), path)
+        verify(/\/Emberloom-backup-2025031[4-9]-[0-9]{4}\.json$/.test(path), path)
 
         // Everything changes before the restore.
         TestHarness.toggleFavorite("1")

@@ -49,7 +49,7 @@ Rectangle {
                 objectName: "license_" + index
                 x: Math.max(0, (listView.width - width) / 2)
                 width: Math.min(760, listView.width)
-                implicitHeight: texts.implicitHeight + 20
+                implicitHeight: texts.implicitHeight
                 focusPolicy: Qt.ClickFocus
                 hoverEnabled: true
                 Accessible.role: Accessible.ListItem
@@ -64,6 +64,8 @@ Rectangle {
                 }
                 contentItem: Column {
                     id: texts
+                    topPadding: 10
+                    bottomPadding: 10
                     leftPadding: 16
                     rightPadding: 16
                     Label {

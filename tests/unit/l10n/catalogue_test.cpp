@@ -327,8 +327,9 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   // 139 texts of the screens, the back button's tooltip, the error page's title, the
   // eight short category labels of the cards, the six texts of the desktop's share sheet
   // and saving (Copy, E-mail, Save as text file…, Save as PDF…, Copied, the save error), and
-  // cook mode's line for a recipe without steps.
-  EXPECT_EQ(seen.size(), 156u);
+  // cook mode's line for a recipe without steps, and the settings' three (the backup's "Save
+  // as…", its failure, the licences page's introduction).
+  EXPECT_EQ(seen.size(), 159u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
