@@ -63,6 +63,7 @@ struct RestoreWorld {
     backup = repository->exportAllJson();
   }
   ~RestoreWorld() {
+    watches.clear();  // before the cells they watch
     container.reset();
     repository.reset();
     store.reset();
