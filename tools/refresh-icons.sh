@@ -7,7 +7,7 @@ icons=(restaurant search calendar_month favorite light_mode dark_mode shopping_c
        device_thermostat star close arrow_back add delete content_copy share print remove timer check
        chevron_left chevron_right play_arrow pause replay edit_note bookmark_add mail download picture_as_pdf
        local_fire_department speed swap_horiz folder check_circle add_circle do_not_disturb_on playlist_add
-       cleaning_services)
+       cleaning_services language backup restore_page description article info public arrow_drop_down)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && npm init -y >/dev/null && npm install --silent @material-symbols/svg-400 >/dev/null)

@@ -7,7 +7,7 @@ namespace emberloom {
 
 namespace {
 
-constexpr std::array<RouteEntry, 8> kRoutes{{
+constexpr std::array<RouteEntry, 9> kRoutes{{
     {Route::Home, "/", RoutePlace::ShellTab, 0},
     {Route::Search, "/search", RoutePlace::ShellTab, 1},
     {Route::Planner, "/planner", RoutePlace::ShellTab, 2},
@@ -16,6 +16,7 @@ constexpr std::array<RouteEntry, 8> kRoutes{{
     {Route::Cook, "/recipe/:id/cook", RoutePlace::AboveShell, -1},
     {Route::Settings, "/settings", RoutePlace::AboveShell, -1},
     {Route::Legal, "/legal/:key", RoutePlace::AboveShell, -1},
+    {Route::Licenses, "/licenses", RoutePlace::AboveShell, -1},
 }};
 
 int hexValue(char c) {
@@ -95,6 +96,7 @@ std::string_view routeName(Route route) {
     case Route::Cook: return "cook";
     case Route::Settings: return "settings";
     case Route::Legal: return "legal";
+    case Route::Licenses: return "licenses";
     case Route::Error: return "error";
   }
   return "error";
@@ -211,5 +213,7 @@ std::string cookPath(std::string_view id, std::optional<int> servings) {
 std::string settingsPath() { return "/settings"; }
 
 std::string legalPath(std::string_view key) { return "/legal/" + percentEncode(key); }
+
+std::string licensesPath() { return "/licenses"; }
 
 }  // namespace emberloom

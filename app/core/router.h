@@ -11,7 +11,7 @@
 
 namespace emberloom {
 
-enum class Route { Home, Search, Planner, Saved, Recipe, Cook, Settings, Legal, Error };
+enum class Route { Home, Search, Planner, Saved, Recipe, Cook, Settings, Legal, Licenses, Error };
 
 // Where a route's page is shown: as one of the shell's four tabs, on the page stack above
 // the whole shell (no app bar, no tab bar), or as the error page for an unknown location.
@@ -69,5 +69,6 @@ std::string recipePath(std::string_view id);
 std::string cookPath(std::string_view id, std::optional<int> servings = std::nullopt);
 std::string settingsPath();
 std::string legalPath(std::string_view key);
+std::string licensesPath();
 
 }  // namespace emberloom

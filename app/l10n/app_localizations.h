@@ -181,7 +181,11 @@ namespace emberloom {
   X(website)                      \
   X(contactSupport)               \
   /* The store */                 \
-  X(storeReadOnly)
+  X(storeReadOnly)                \
+  /* Settings: sharing the backup, its failure, the licences page */ \
+  X(shareSaveAs)                  \
+  X(backupFailed)                 \
+  X(licensesIntro)
 
 // One argument of a parameterised message asked for by name: a whole number or a text.
 using MessageArg = std::variant<std::int64_t, std::string>;

@@ -187,6 +187,13 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string website() const override { return "Website"; }
   std::string contactSupport() const override { return "Support kontaktieren"; }
 
+  // Sharing the backup, its failure, the licences page.
+  std::string shareSaveAs() const override { return "Speichern unter…"; }
+  std::string backupFailed() const override { return "Die Sicherung konnte nicht erstellt werden"; }
+  std::string licensesIntro() const override {
+    return "Emberloom verwendet diese Open-Source-Komponenten. Jede steht unter der genannten Lizenz.";
+  }
+
   std::string subtitleRecipeCount(std::int64_t recipes, std::int64_t categories) const override {
     return recipeCount(recipes) + " · " + num(categories) + " Kategorien";
   }

@@ -182,6 +182,13 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string website() const override { return "Website"; }
   std::string contactSupport() const override { return "Contact support"; }
 
+  // Sharing the backup, its failure, the licences page.
+  std::string shareSaveAs() const override { return "Save as…"; }
+  std::string backupFailed() const override { return "Couldn't create the backup"; }
+  std::string licensesIntro() const override {
+    return "Emberloom is built with these open-source components. Each is used under the licence named with it.";
+  }
+
   std::string subtitleRecipeCount(std::int64_t recipes, std::int64_t categories) const override {
     return recipeCount(recipes) + " · " + num(categories) + " categories";
   }

@@ -187,6 +187,13 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string website() const override { return "Sitio web"; }
   std::string contactSupport() const override { return "Contactar con soporte"; }
 
+  // Sharing the backup, its failure, the licences page.
+  std::string shareSaveAs() const override { return "Guardar como…"; }
+  std::string backupFailed() const override { return "No se pudo crear la copia de seguridad"; }
+  std::string licensesIntro() const override {
+    return "Emberloom usa estos componentes de código abierto. Cada uno se usa bajo la licencia indicada.";
+  }
+
   std::string subtitleRecipeCount(std::int64_t recipes, std::int64_t categories) const override {
     return recipeCount(recipes) + " · " + num(categories) + " categorías";
   }

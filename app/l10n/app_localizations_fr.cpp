@@ -189,6 +189,13 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string website() const override { return "Site web"; }
   std::string contactSupport() const override { return "Contacter l’assistance"; }
 
+  // Sharing the backup, its failure, the licences page.
+  std::string shareSaveAs() const override { return "Enregistrer sous…"; }
+  std::string backupFailed() const override { return "Impossible de créer la sauvegarde"; }
+  std::string licensesIntro() const override {
+    return "Emberloom utilise ces composants open source. Chacun est utilisé sous la licence indiquée.";
+  }
+
   std::string subtitleRecipeCount(std::int64_t recipes, std::int64_t categories) const override {
     return recipeCount(recipes) + " · " + num(categories) + " catégories";
   }

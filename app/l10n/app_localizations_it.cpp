@@ -187,6 +187,13 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string website() const override { return "Sito web"; }
   std::string contactSupport() const override { return "Contatta l’assistenza"; }
 
+  // Sharing the backup, its failure, the licences page.
+  std::string shareSaveAs() const override { return "Salva con nome…"; }
+  std::string backupFailed() const override { return "Impossibile creare il backup"; }
+  std::string licensesIntro() const override {
+    return "Emberloom usa questi componenti open source. Ognuno è usato con la licenza indicata.";
+  }
+
   std::string subtitleRecipeCount(std::int64_t recipes, std::int64_t categories) const override {
     return recipeCount(recipes) + " · " + num(categories) + " categorie";
   }

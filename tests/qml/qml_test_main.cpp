@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "application/container.h"
+#include "core/json.h"
 #include "core/renderer_choice.h"
 #include "data/asset_reader.h"
 #include "data/catalog_repository.h"
@@ -120,7 +121,10 @@ class TestHarness final : public QObject {
   Q_OBJECT
 
  public:
-  explicit TestHarness(World& world, QObject* parent = nullptr) : QObject(parent), w_(world) {}
+  explicit TestHarness(World& world, QObject* parent = nullptr) : QObject(parent), w_(world) {
+    // Backups are written where the tests can look at them.
+    w_.ui->setTemporaryFolder(files_.path());
+  }
 
   // A fresh start: English, light theme, welcome seen, the good catalogue loaded, no marks,
   // notes or chosen servings, US units, no shopping items, empty queries, all categories, the home tab and no page above it.
@@ -142,6 +146,7 @@ class TestHarness final : public QObject {
     w_.repository->setCollections({});
     c.collectionsProvider().invalidate();
     w_.desktop.fileDialogs->answer.clear();
+    w_.desktop.urlOpener->opened.clear();
     w_.repository->setNotes({});
     c.notesProvider().invalidate();
     w_.repository->setServingsOverride({});
@@ -369,6 +374,31 @@ class TestHarness final : public QObject {
   Q_INVOKABLE bool keepAwakeHeld() const { return w_.desktop.keepAwake->held(); }
   Q_INVOKABLE int alertsPlayed() const { return w_.desktop.alertSound->played; }
   Q_INVOKABLE int attentionRequests() const { return w_.desktop.windowAttention->requested; }
+
+  // Settings, backup and restore.
+  Q_INVOKABLE void followDevice() { w_.container->localeProvider().set(std::nullopt); }
+  Q_INVOKABLE void toggleFavorite(const QString& recipeId) { w_.container->favoritesProvider().toggle(utf8(recipeId)); }
+  Q_INVOKABLE void saveNote(const QString& recipeId, const QString& text) {
+    w_.container->notesProvider().save(utf8(recipeId), utf8(text));
+  }
+  Q_INVOKABLE void setMetric(bool metric) {
+    w_.container->unitSystemProvider().set(metric ? UnitSystem::metric : UnitSystem::us);
+  }
+  // Every stored record as a backup carries it, as one JSON text.
+  Q_INVOKABLE QString storedData() const { return qs(w_.repository->exportAll()["data"].dump()); }
+  // The files handed to the share sheet, in order.
+  Q_INVOKABLE QStringList sharedFilePaths() const {
+    QStringList paths;
+    for (const auto& [path, bytes] : w_.desktop.share->sharedFiles) paths << path;
+    return paths;
+  }
+  // Writes a file in the test's folder, as UTF-8 or as Latin-1 bytes; returns its path.
+  Q_INVOKABLE QString writeFile(const QString& name, const QString& text, bool latin1) {
+    const QString path = files_.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(latin1 ? text.toLatin1() : text.toUtf8());
+    return path;
+  }
 
  private:
   World& w_;

@@ -138,7 +138,7 @@ AppTestCase {
         mouseClick(named("settingsButton"))
         compare(Nav.depth, 1)
         compare(Nav.pages[0].location, "/settings")
-        compare(named("titledPage").title, "Settings")
+        compare(named("pageTitle", named("settingsPage")).text, "Settings")
     }
 
     function test_unknown_location_offers_the_way_home() {

@@ -3,6 +3,7 @@
 // keeps pointers for the test to look at.
 #pragma once
 
+#include <QFile>
 #include <QTimer>
 
 #include <vector>
@@ -60,10 +61,18 @@ class FakePrint final : public PrintService {
   bool succeed = true;
 };
 
+// Records what was shared; a shared file is read at once (what the sheet would have offered)
+// and the sheet reports back on the next turn of the event loop.
 class FakeShare final : public ShareService {
  public:
   void shareText(const QString& subject, const QString& text) override { shared.emplace_back(subject, text); }
+  void shareFile(const QString& path, std::function<void()> done) override {
+    QFile file(path);
+    sharedFiles.emplace_back(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    QTimer::singleShot(0, std::move(done));
+  }
   std::vector<std::pair<QString, QString>> shared;
+  std::vector<std::pair<QString, QByteArray>> sharedFiles;
 };
 
 class FakeKeepAwake final : public KeepAwake {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "application/container.h"
+#include "data/user_data_repository.h"
 #include "application/providers.h"
 #include "domain/models/catalog.h"
 #include "recipe/recipe_actions.h"
@@ -89,6 +90,8 @@ struct Run {
   int gridRows = 0;
   double plannerTabMs = -1;
   double savedTabMs = -1;
+  double restoreWorkMs = -1;
+  double restoreFrameMs = -1;
   double recipePageMs = -1;
   double servingsFrameMs = -1;
   double unitsFrameMs = -1;
@@ -122,14 +125,56 @@ void finish(const std::shared_ptr<Run>& run) {
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"firstPictureMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
               "\"plannerTabMs\": %.1f, \"savedTabMs\": %.1f, "
-              "\"recipePageMs\": %.1f, \"servingsFrameMs\": %.1f, \"unitsFrameMs\": %.1f, \"longestPdfMs\": %.1f, \"residentKb\": %ld}\n",
+              "\"recipePageMs\": %.1f, \"servingsFrameMs\": %.1f, \"unitsFrameMs\": %.1f, \"longestPdfMs\": %.1f, "
+              "\"restoreWorkMs\": %.1f, \"restoreShownMs\": %.1f, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->firstPictureMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
               run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, run->plannerTabMs, run->savedTabMs, run->recipePageMs, run->servingsFrameMs,
-              run->unitsFrameMs, run->longestPdfMs, residentKb());
+              run->unitsFrameMs, run->longestPdfMs, run->restoreWorkMs, run->restoreFrameMs, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
 }
 
+// Restores a large backup (10,000 notes, 1,000 shopping items) from the settings page, as
+// the page does after the user says OK: the import, every restored cell built again, and the
+// frame that shows the result. The backup is made in the tool's own store, which is then
+// changed so the restore really changes it back.
+void restore(const std::shared_ptr<Run>& run) {
+  Container& c = run->ui->container();
+  UserDataRepository& repository = c.userDataRepositoryProvider();
+  OrderedMap<std::string> notes;
+  for (int i = 0; i < 10'000; ++i) notes.emplace_back(std::to_string(i + 1), "Less salt, 2 minutes longer, crispier at 400°F");
+  repository.setNotes(notes);
+  std::vector<ShoppingItem> items;
+  for (int i = 0; i < 1'000; ++i) {
+    items.push_back({"item-" + std::to_string(i), std::to_string(i % 7 + 1) + " cups panko", i % 3 == 0, std::nullopt,
+                     "Recipe " + std::to_string(i % 200 + 1)});
+  }
+  repository.setShoppingList(items);
+  const std::string backup = repository.exportAllJson();
+  repository.setNotes({});
+  repository.setShoppingList({});
+  c.invalidateAfterRestore();
+  run->ui->nav().push(QStringLiteral("/settings"));
+  // Two frames later the settings page is shown; then the restore runs.
+  QTimer::singleShot(500, run->window, [run, backup] {
+    Container& c = run->ui->container();
+    QElapsedTimer clock;
+    clock.start();
+    if (c.userDataRepositoryProvider().importAll(backup)) {
+      finish(run);
+      return;
+    }
+    c.invalidateAfterRestore();
+    run->restoreWorkMs = clock.nsecsElapsed() / 1e6;
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    *shown = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, shown, clock] {
+      QObject::disconnect(*shown);
+      run->restoreFrameMs = clock.nsecsElapsed() / 1e6;
+      finish(run);
+    });
+    run->window->update();
+  });
+}
 void openLongestRecipe(const std::shared_ptr<Run>& run);
 
 // Selects a tab and times it from the selection to the frame that shows it, then goes on.
@@ -294,7 +339,7 @@ void openLongestRecipe(const std::shared_ptr<Run>& run) {
         made.start();
         const QByteArray pdf = RecipeActions::documentFor(id, 0);
         run->longestPdfMs = pdf.isEmpty() ? -1 : made.nsecsElapsed() / 1e6;
-        finish(run);
+        restore(run);
       });
     });
   });

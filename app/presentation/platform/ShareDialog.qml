@@ -3,25 +3,39 @@ import QtQuick.Controls
 import Emberloom
 
 // The program's own share sheet (a desktop has none): copy the text, send it by e-mail or
-// save it as a text file. Opened by Main.qml whenever something is shared.
+// save it as a text file; for a shared file (the backup), save a copy where the user
+// chooses. Opened by Main.qml whenever something is shared; a shared file's sheet reports
+// back to Desktop when it closes.
 PlainDialog {
     id: sheet
     objectName: "shareDialog"
 
     property string subject: ""
     property string text: ""
+    // The shared file's path; empty when a text is shared.
+    property string filePath: ""
     // What the last action left to say ("Copied", a failure), shown under the actions.
     property string status: ""
 
     function openFor(subject_, text_) {
         subject = subject_
         text = text_
+        filePath = ""
+        status = ""
+        open()
+    }
+    function openForFile(path, name) {
+        subject = name
+        text = ""
+        filePath = path
         status = ""
         open()
     }
 
+    onClosed: if (filePath !== "") Desktop.fileShareSheetClosed()
+
     title: Messages.share
-    initialFocus: copyButton
+    initialFocus: filePath === "" ? copyButton : saveCopyButton
     contentWidth_: 360
 
     Label {
@@ -34,9 +48,19 @@ PlainDialog {
         elide: Text.ElideRight
     }
     ShareAction {
+        id: saveCopyButton
+        objectName: "shareSaveCopy"
+        width: parent.width
+        visible: sheet.filePath !== ""
+        iconName: "download"
+        text: Messages.shareSaveAs
+        onClicked: Desktop.saveFileCopy(sheet.filePath)
+    }
+    ShareAction {
         id: copyButton
         objectName: "shareCopy"
         width: parent.width
+        visible: sheet.filePath === ""
         iconName: "content_copy"
         text: Messages.shareCopy
         onClicked: {
@@ -49,6 +73,7 @@ PlainDialog {
         id: emailButton
         objectName: "shareEmail"
         width: parent.width
+        visible: sheet.filePath === ""
         iconName: "mail"
         text: Messages.shareEmail
         onClicked: if (Desktop.emailText(sheet.subject, sheet.text)) sheet.close()
@@ -59,6 +84,7 @@ PlainDialog {
         id: saveButton
         objectName: "shareSaveText"
         width: parent.width
+        visible: sheet.filePath === ""
         iconName: "download"
         text: Messages.shareSaveText
         onClicked: Desktop.saveTextFile(sheet.subject, sheet.text)

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 #include "platform/desktop_services.h"
 
 class QQmlEngine;
@@ -45,14 +47,24 @@ class DesktopBridge final : public QObject {
   // Shows the program's own share sheet (the desktop has none): the program's share
   // service calls this, Main.qml opens the dialog on `shareSheetRequested`.
   void showShareSheet(const QString& subject, const QString& text) { emit shareSheetRequested(subject, text); }
+  // The same sheet for a file: `done` runs when the sheet reports back with
+  // `fileShareSheetClosed` (a sheet that replaces a pending one reports the pending one first).
+  void showFileShareSheet(const QString& path, std::function<void()> done);
+  Q_INVOKABLE void fileShareSheetClosed();
+  // Asks where to save a copy of the file (its own name suggested) and copies it there,
+  // readable by the owner only; `fileSaved` or `fileSaveFailed` tells the outcome.
+  Q_INVOKABLE void saveFileCopy(const QString& path);
 
  signals:
   void shareSheetRequested(const QString& subject, const QString& text);
+  // The file's path and the name it is shown under.
+  void fileShareSheetRequested(const QString& path, const QString& name);
   void fileSaved(const QString& path);
   void fileSaveFailed();
 
  private:
   DesktopServices& services_;
+  std::function<void()> fileShareDone_;
 };
 
 }  // namespace emberloom

@@ -50,11 +50,14 @@ class PrintService {
 };
 
 // Sharing a text: on a desktop, a dialog of the program's own that offers copying, e-mail and
-// saving as a text file.
+// saving as a text file. Sharing a file (the backup): the same dialog offers saving a copy
+// where the user chooses; `done` is called once when the dialog is closed, whatever the user
+// did in it.
 class ShareService {
  public:
   virtual ~ShareService() = default;
   virtual void shareText(const QString& subject, const QString& text) = 0;
+  virtual void shareFile(const QString& path, std::function<void()> done) = 0;
 };
 
 // Keeps the screen from dimming and locking while held (cook mode).

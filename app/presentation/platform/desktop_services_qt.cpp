@@ -151,6 +151,9 @@ class ShareSheet final : public ShareService {
   void shareText(const QString& subject, const QString& text) override {
     Presentation::current().desktop().showShareSheet(subject, text);
   }
+  void shareFile(const QString& path, std::function<void()> done) override {
+    Presentation::current().desktop().showFileShareSheet(path, std::move(done));
+  }
 };
 
 // The task bar marks the program's windows until the user brings one to the front (an

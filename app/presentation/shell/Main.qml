@@ -95,6 +95,7 @@ ApplicationWindow {
     Connections {
         target: Desktop
         function onShareSheetRequested(subject, text) { shareSheet.openFor(subject, text) }
+        function onFileShareSheetRequested(path, name) { shareSheet.openForFile(path, name) }
     }
     Connections {
         target: RecipeActions

@@ -23,6 +23,7 @@ Item {
             case "cook": return cookModePage
             case "settings": return settingsPage
             case "legal": return legalPage
+            case "licenses": return licensesPage
             default: return errorPage
             }
         }
@@ -33,4 +34,5 @@ Item {
     Component { id: cookModePage; CookModePage { location: host.page.location } }
     Component { id: settingsPage; SettingsPage { location: host.page.location } }
     Component { id: legalPage; LegalPage { location: host.page.location } }
+    Component { id: licensesPage; LicensesPage { location: host.page.location } }
 }

@@ -36,6 +36,7 @@ void PageTitle::refresh() {
       break;
     }
     case Route::Settings: title = qs(l.settingsTitle()); break;
+    case Route::Licenses: title = qs(l.openSourceLicenses()); break;
     case Route::Legal: {
       const std::string key = m.pathParam("key").value_or("");
       title = qs(key == "privacy" ? l.privacyPolicy() : key == "terms" ? l.termsOfService() : l.recipeDisclaimer());

@@ -1,5 +1,7 @@
 #include "shell/presentation.h"
 
+#include <QDir>
+
 #include <QQmlEngine>
 
 #include <cstdio>
@@ -16,10 +18,12 @@ Presentation::Presentation(Container& container, QString dataFolder, DesktopServ
       desktopServices_(std::move(desktop)),
       desktop_(desktopServices_),
       messages_(container),
-      pictures_(container, std::move(dataFolder)),
+      pictures_(container, dataFolder),
       nav_(nullptr),
       app_(container, messages_, nav_),
-      theme_(app_) {
+      theme_(app_),
+      dataFolder_(std::move(dataFolder)),
+      temporaryFolder_(QDir::tempPath()) {
   g_current = this;
 }
 

@@ -47,6 +47,12 @@ class Presentation {
   // What countdowns are counted on: the machine's steady clock, or a test's.
   std::shared_ptr<MonotonicClock> monotonicClock() const { return monotonicClock_; }
   void setMonotonicClock(std::shared_ptr<MonotonicClock> clock) { monotonicClock_ = std::move(clock); }
+  // The folder the assets are read from ("assets/…" inside it).
+  QString dataFolder() const { return dataFolder_; }
+  // The folder backups are written to before they are shared: the system's temporary
+  // folder, or a test's.
+  QString temporaryFolder() const { return temporaryFolder_; }
+  void setTemporaryFolder(QString folder) { temporaryFolder_ = std::move(folder); }
 
   // Adds what QML needs beyond the module's types: the picture and emoji providers.
   void prepare(QQmlEngine& engine);
@@ -61,6 +67,8 @@ class Presentation {
   AppController app_;
   ThemeBridge theme_;
   std::shared_ptr<MonotonicClock> monotonicClock_ = std::make_shared<SteadyClock>();
+  QString dataFolder_;
+  QString temporaryFolder_;
 };
 
 }  // namespace emberloom

@@ -27,6 +27,7 @@ Rectangle {
             onClicked: Nav.pop()
         }
         Label {
+            objectName: "pageTitle"
             Layout.fillWidth: true
             text: bar.title
             font.pixelSize: Theme.type.titleLarge

@@ -27,6 +27,7 @@ TEST(MatchLocation, KnownRoutes) {
       {"/settings", Route::Settings, RoutePlace::AboveShell, -1, {}, {}},
       {"/legal/privacy", Route::Legal, RoutePlace::AboveShell, -1, {{"key", "privacy"}}, {}},
       {"/legal/terms", Route::Legal, RoutePlace::AboveShell, -1, {{"key", "terms"}}, {}},
+      {"/licenses", Route::Licenses, RoutePlace::AboveShell, -1, {}, {}},
       // Parameters are passed on unchecked: the screen decides whether the recipe exists.
       {"/recipe/abc", Route::Recipe, RoutePlace::AboveShell, -1, {{"id", "abc"}}, {}},
       {"/recipe/cook", Route::Recipe, RoutePlace::AboveShell, -1, {{"id", "cook"}}, {}},

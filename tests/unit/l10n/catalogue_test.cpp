@@ -328,10 +328,11 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   // eight short category labels of the cards, the six texts of the desktop's share sheet
   // and saving (Copy, E-mail, Save as text file…, Save as PDF…, Copied, the save error), and
   // cook mode's line for a recipe without steps, the notice that another copy of the
-  // program holds the store, and the seven names of the Saved and Planner tabs' icon
-  // buttons and chart (previous/next week, remove, delete collection, fewer/more servings,
-  // calories per day).
-  EXPECT_EQ(seen.size(), 164u);
+  // program holds the store, the seven names of the Saved and Planner tabs' icon buttons
+  // and chart (previous/next week, remove, delete collection, fewer/more servings, calories
+  // per day), and the settings' three (the backup's "Save as…", its failure, the licences
+  // page's introduction).
+  EXPECT_EQ(seen.size(), 167u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
