@@ -20,29 +20,53 @@
 
 namespace emberloom {
 
-int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesystem::path& storeFile, StartupHooks* hooks) {
-  StartupHooks none;
-  StartupHooks& hook = hooks != nullptr ? *hooks : none;
-  hook.phase("entry");
+// Declared in the order of making; they go in reverse.
+struct ProgramScene::Parts {
+  std::shared_ptr<SystemClock> clock;
+  std::shared_ptr<PreferenceStore> store;
+  std::shared_ptr<UserDataRepository> repository;
+  std::unique_ptr<Container> container;
+  std::unique_ptr<Presentation> ui;
+  std::unique_ptr<QQmlApplicationEngine> engine;
+  QQuickWindow* window = nullptr;
+};
+
+ProgramScene::ProgramScene(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+ProgramScene::~ProgramScene() {
+  parts_->store->flush();
+}
+
+QQuickWindow* ProgramScene::window() const {
+  return parts_->window;
+}
+
+void chooseRenderer() {
   // Without a graphics device, Qt Quick's software renderer beats OpenGL on a software
   // rasteriser at start-up, while typing and in memory.
   if (useSoftwareRenderer(systemRendererFacts())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  // A QApplication, not only a QGuiApplication: the print and file dialogs are widgets.
-  QApplication application(argc, argv);
+}
+
+std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std::filesystem::path& storeFile,
+                                                  bool shown, StartupHooks* hooks) {
+  StartupHooks none;
+  StartupHooks& hook = hooks != nullptr ? *hooks : none;
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
   QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
   const QString data = QString::fromUtf8(dataDir);
   QGuiApplication::setWindowIcon(QIcon(data + QStringLiteral("/assets/branding/app_icon_master_512.png")));
   QQuickStyle::setStyle(QStringLiteral("Material"));
 
+  auto parts = std::make_unique<ProgramScene::Parts>();
   // 1. The store, with every value in memory, before anything is shown.
-  auto clock = std::make_shared<SystemClock>();
-  auto store = std::make_shared<PreferenceStore>(storeFile);
-  auto repository = std::make_shared<UserDataRepository>(store, clock);
+  parts->clock = std::make_shared<SystemClock>();
+  parts->store = std::make_shared<PreferenceStore>(storeFile);
+  parts->repository = std::make_shared<UserDataRepository>(parts->store, parts->clock);
 
   // 2. The container with the repository installed.
-  Container container(clock, std::make_shared<QtExecutor>());
-  container.overrideUserDataRepositoryProvider(repository);
+  parts->container = std::make_unique<Container>(parts->clock, std::make_shared<QtExecutor>());
+  Container& container = *parts->container;
+  container.overrideUserDataRepositoryProvider(parts->repository);
   container.overrideCatalogRepositoryProvider(
       std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(dataDir)));
   container.setDeviceLocales(os::preferredLanguageTags());
@@ -50,20 +74,31 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
   hook.phase("storeOpen");
 
   // 3. The root.
-  Presentation ui(container, data, DesktopServices::forThisDesktop());
-  QQmlApplicationEngine engine;
+  parts->ui = std::make_unique<Presentation>(container, data, DesktopServices::forThisDesktop());
+  parts->engine = std::make_unique<QQmlApplicationEngine>();
+  QQmlApplicationEngine& engine = *parts->engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  ui.prepare(engine);
+  parts->ui->prepare(engine);
+  if (!shown) engine.setInitialProperties({{QStringLiteral("visible"), false}});
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/shell/Main.qml")));
   hook.phase("rootLoaded");
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "emberloom: the main window could not be created\n");
-    return 1;
+    return nullptr;
   }
-  hook.windowCreated(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), ui);
-  const int code = QGuiApplication::exec();
-  store->flush();
-  return code;
+  parts->window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  hook.windowCreated(parts->window, *parts->ui);
+  return std::make_unique<ProgramScene>(std::move(parts));
+}
+
+int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesystem::path& storeFile, StartupHooks* hooks) {
+  if (hooks != nullptr) hooks->phase("entry");
+  chooseRenderer();
+  // A QApplication, not only a QGuiApplication: the print and file dialogs are widgets.
+  QApplication application(argc, argv);
+  const auto scene = startEmberloomScene(dataDir, storeFile, true, hooks);
+  if (scene == nullptr) return 1;
+  return QGuiApplication::exec();
 }
 
 }  // namespace emberloom
