@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <dirent.h>
@@ -222,6 +223,46 @@ TEST_F(EngineEmbedding, ShowsAfterTheFirstFrameFollowsTheHostTakesKeysAndLeavesN
   EXPECT_EQ(QGuiApplication::instance(), nullptr);
   EXPECT_EQ(childCount(display_, host_), 0) << "the view's window is gone from the host's";
   EXPECT_EQ(threadCount(), threadsBefore) << "a thread of the engine outlived it: " << threadNames();
+}
+
+// A view that cannot be drawn on screen (on Windows a child of the still hidden host window is
+// never painted) still reports the frame it was asked for: it is drawn off screen.
+TEST_F(EngineEmbedding, ReportsAForcedFrameWhileTheViewCannotBeSeen) {
+  EmberloomViewControllerRef controller = embed(EMBERLOOM_SCENE_MODULE, "data", 640, 480);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(pumpUntil(display_, [&] { return first_.calls > 0; }));
+  XUnmapWindow(display_, view_);
+  ASSERT_TRUE(pumpUntil(display_, [&] { return !sceneWindow()->isExposed(); }));
+
+  int frames = 0;
+  EmberloomEngineSetNextFrameCallback(EmberloomViewControllerGetEngine(controller),
+                                      [](void* count) { ++*static_cast<int*>(count); }, &frames);
+  EmberloomViewControllerForceRedraw(controller);
+  ASSERT_TRUE(pumpUntil(display_, [&] { return frames > 0; })) << "no callback for a frame drawn off screen";
+  EmberloomViewControllerForceRedraw(controller);
+  EmberloomEngineProcessEvents(50);
+  EXPECT_EQ(frames, 1) << "a callback waits for one frame only";
+  EmberloomViewControllerDestroy(controller);
+}
+
+// At 150 % (Xft.dpi 144) the monitor reports 144 dots per inch, and a view made of physical
+// pixels is that size on screen: 960 × 720 physical pixels are 640 × 480 of the scene's.
+TEST_F(EngineEmbedding, MeasuresInPhysicalPixelsOnAScaledMonitor) {
+  const Window root = DefaultRootWindow(display_);
+  const Atom resources = XInternAtom(display_, "RESOURCE_MANAGER", False);
+  const char setting[] = "Xft.dpi:\t144\n";
+  XChangeProperty(display_, root, resources, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(setting), sizeof(setting) - 1);
+  XSync(display_, False);
+  EXPECT_EQ(EmberloomEngineGetDpiForMonitor(0), 144u);
+
+  EmberloomViewControllerRef controller = embed(EMBERLOOM_SCENE_MODULE, "data", 960, 720);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(pumpUntil(display_, [&] { return first_.calls > 0; }));
+  EXPECT_EQ(sceneWindow()->size(), QSize(640, 480));
+  EmberloomViewControllerDestroy(controller);
+  XDeleteProperty(display_, root, resources);
+  XSync(display_, False);
 }
 
 // The real module builds the program's main window inside the host's and draws its first frame.
