@@ -231,11 +231,17 @@ void EmberloomEngineSetNextFrameCallback(EmberloomEngineRef engine, EmberloomFra
 
 void EmberloomEngineReloadSystemFonts(EmberloomEngineRef engine) {
   if (engine == nullptr || engine->window == nullptr) return;
-  // Setting the application font again tells every item that the fonts changed, and the scene
-  // lays its text out anew with what is installed now. Setting the same font is ignored,
-  // hence the default in between.
+  // Qt announces a font change only when the application font differs, so it is set to a
+  // copy one point larger and back within this call: every item resolves its font again and
+  // lays its text out with the fonts installed now, and only the final layout is drawn.
   const QFont font = QGuiApplication::font();
-  QGuiApplication::setFont(QFont());
+  QFont other = font;
+  if (font.pointSizeF() > 0) {
+    other.setPointSizeF(font.pointSizeF() + 1);
+  } else {
+    other.setPixelSize(font.pixelSize() + 1);
+  }
+  QGuiApplication::setFont(other);
   QGuiApplication::setFont(font);
   engine->window->update();
 }

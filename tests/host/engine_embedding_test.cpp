@@ -2,6 +2,7 @@
 // host's window, the engine's view becomes its child, and the host's loop runs the engine.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -216,6 +217,14 @@ TEST_F(EngineEmbedding, ShowsAfterTheFirstFrameFollowsTheHostTakesKeysAndLeavesN
   ASSERT_TRUE(pumpUntil(display_, [&] { return keys->property("typed").toString() == QStringLiteral("a"); }))
       << "typed: " << keys->property("typed").toString().toStdString();
   EXPECT_EQ(first_.calls, 1) << "the first-frame callback runs once, not on every frame";
+
+  // A change of the installed fonts: the scene is told, and keeps the font it had.
+  const QFont fontBefore = QGuiApplication::font();
+  int fontChanges = 0;
+  QObject::connect(qGuiApp, &QGuiApplication::fontChanged, [&] { ++fontChanges; });
+  EmberloomEngineReloadSystemFonts(EmberloomViewControllerGetEngine(controller));
+  EXPECT_GT(fontChanges, 0);
+  EXPECT_EQ(QGuiApplication::font(), fontBefore);
 
   // Destroying the controller takes the view, the scene, the engine and the toolkit with it.
   EmberloomViewControllerDestroy(controller);
