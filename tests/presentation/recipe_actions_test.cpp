@@ -80,6 +80,7 @@ TEST(RecipeActions, SaveAsPdfWritesTheDocumentWhereTheUserChose) {
   const QString target = folder.filePath(QStringLiteral("eggs.pdf"));
   QSignalSpy saved(&world.ui->desktop(), &DesktopBridge::fileSaved);
   QSignalSpy failedSave(&world.ui->desktop(), &DesktopBridge::fileSaveFailed);
+  QSignalSpy pageHears(&actions, &RecipeActions::pdfSaveFailed);
 
   world.desktop.fileDialogs->answer = target;
   actions.saveAsPdf(id, 0);
@@ -102,6 +103,12 @@ TEST(RecipeActions, SaveAsPdfWritesTheDocumentWhereTheUserChose) {
   QCoreApplication::processEvents();
   EXPECT_EQ(saved.count(), 0);
   EXPECT_EQ(failedSave.count(), 1);
+  EXPECT_EQ(pageHears.count(), 1);
+
+  // A recipe that is not in the catalogue has no document to save.
+  actions.saveAsPdf(QStringLiteral("no-such-recipe"), 0);
+  EXPECT_EQ(pageHears.count(), 2);
+  EXPECT_EQ(world.desktop.fileDialogs->titles.size(), 3u);
 }
 
 TEST(MailLink, SubjectAndBodyComeBackWhole) {

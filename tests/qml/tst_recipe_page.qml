@@ -102,6 +102,31 @@ AppTestCase {
         compare(field.text, "  Less sugar")
     }
 
+    function test_a_note_being_edited_survives_theme_and_language() {
+        openRecipe("2")
+        typeInto(named("noteField"), "Half the butter")
+        App.toggleTheme()
+        settle()
+        TestHarness.setLanguage("de")
+        settle()
+        compare(named("saveNoteButton").text, "Notiz speichern", "the page now speaks German")
+        compare(named("noteField").text, "Half the butter")
+        compare(TestHarness.storedNote("2"), "", "nothing was saved unasked")
+    }
+
+    function test_save_as_pdf_writes_the_document_and_reports_a_failure() {
+        openRecipe("2")
+        const target = TestHarness.temporaryFile("toast-sticks.pdf")
+        TestHarness.answerFileDialogs(target)
+        mouseClick(named("pdfButton"))
+        tryVerify(() => TestHarness.readFile(target).startsWith("%PDF-"), 3000, "the document is written")
+        compare(snack(), "")
+        TestHarness.answerFileDialogs(TestHarness.temporaryFile("no/such/folder/toast-sticks.pdf"))
+        mouseClick(named("pdfButton"))
+        tryCompare(named("snackBarText"), "text", "Couldn't save the file")
+        verify(shown("snackBar"))
+    }
+
     function test_header_share_and_cook_mode() {
         openRecipe("2")
         verify(named("backButton").activeFocus, "Back has the focus on open")

@@ -11,11 +11,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "application/container.h"
+#include "application/providers.h"
+#include "domain/models/catalog.h"
+#include "recipe/recipe_actions.h"
 #include "shell/presentation.h"
 
 namespace emberloom {
@@ -83,6 +87,10 @@ struct Run {
   int cardsAfterScroll = 0;
   int cardsAliveAfterScroll = 0;
   int gridRows = 0;
+  double recipePageMs = -1;
+  double servingsFrameMs = -1;
+  double unitsFrameMs = -1;
+  double longestPdfMs = -1;
   bool finished = false;
 };
 
@@ -111,12 +119,15 @@ void finish(const std::shared_ptr<Run>& run) {
   std::printf("], ");
   std::printf("\"firstFrameMs\": %.1f, \"gridFilledMs\": %.1f, \"firstPictureMs\": %.1f, \"typingFrames\": %zu, \"typingMaxFrameMs\": %.1f, \"typingMaxWorkMs\": %.1f, "
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
-              "\"residentKb\": %ld}\n",
+              "\"recipePageMs\": %.1f, \"servingsFrameMs\": %.1f, \"unitsFrameMs\": %.1f, \"longestPdfMs\": %.1f, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->firstPictureMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
-              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, residentKb());
+              run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, run->recipePageMs, run->servingsFrameMs,
+              run->unitsFrameMs, run->longestPdfMs, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
 }
+
+void openLongestRecipe(const std::shared_ptr<Run>& run);
 
 // Scrolls the home grid to its end 100 pixels per frame (a fast flick), timing each step from
 // moving the grid to the frame that shows it.
@@ -137,7 +148,7 @@ void scroll(const std::shared_ptr<Run>& run) {
         QObject::disconnect(*step);
         run->cardsAfterScroll = run->cards.total();
         run->cardsAliveAfterScroll = run->cards.alive();
-        finish(run);
+        openLongestRecipe(run);
         return;
       }
       const double y = grid->property("contentY").toDouble() + 100.0;
@@ -199,6 +210,70 @@ void typeLetter(const std::shared_ptr<Run>& run, int n) {
     return;
   }
   run->window->update();
+}
+
+// Makes a change and hands on the time from it to the first frame after it in which `shows`
+// holds (a frame already queued before the change may not show it yet).
+void timeFrameAfter(const std::shared_ptr<Run>& run, const std::function<void()>& change,
+                    const std::function<bool()>& shows, const std::function<void(double)>& then) {
+  auto once = std::make_shared<QMetaObject::Connection>();
+  *once = QObject::connect(run->window, &QQuickWindow::frameSwapped, run->window, [run, once, shows, then] {
+    if (!shows()) return;
+    QObject::disconnect(*once);
+    const double ms = run->frameClock.nsecsElapsed() / 1e6;
+    QTimer::singleShot(50, run->window, [ms, then] { then(ms); });
+  });
+  run->frameClock.restart();
+  change();
+  run->window->update();
+}
+
+// The recipe with the most text, whose page and document take the longest to make.
+std::string longestRecipeId(Presentation& ui) {
+  const CatalogState& state = ui.container().catalogProvider().state();
+  if (!state.catalog) return {};
+  std::string id;
+  std::size_t most = 0;
+  for (const Recipe& r : state.catalog->recipes()) {
+    std::size_t size = r.name.size() + r.description.size() + r.storage.size() + r.freezing.size() + r.reheating.size();
+    for (const auto* list : {&r.ingredients, &r.steps, &r.sauceRecommendations, &r.chefTips, &r.variations, &r.commonMistakes}) {
+      for (const std::string& line : *list) size += line.size();
+    }
+    if (size > most) {
+      most = size;
+      id = r.id;
+    }
+  }
+  return id;
+}
+
+// Opens the longest recipe's page as a card does and times its first frame, then the frames
+// that show a new number of servings and the other unit system, and the making of the
+// recipe's document for printing.
+void openLongestRecipe(const std::shared_ptr<Run>& run) {
+  const QString id = QString::fromStdString(longestRecipeId(*run->ui));
+  auto page = [run] { return findByName(run->window->contentItem(), "recipeDetail"); };
+  timeFrameAfter(run, [run, id] { run->ui->nav().openRecipe(id); }, [page] { return page() != nullptr; }, [run, id, page](double ms) {
+    run->recipePageMs = ms;
+    QObject* model = page()->property("model").value<QObject*>();
+    if (model == nullptr) {
+      finish(run);
+      return;
+    }
+    const int servings = model->property("servings").toInt() == 6 ? 2 : 6;
+    timeFrameAfter(run, [model, servings] { QMetaObject::invokeMethod(model, "setServings", Q_ARG(int, servings)); },
+                   [] { return true; }, [run, id, model](double ms) {
+      run->servingsFrameMs = ms;
+      timeFrameAfter(run, [model] { QMetaObject::invokeMethod(model, "toggleUnits"); }, [] { return true; }, [run, id](double ms) {
+        run->unitsFrameMs = ms;
+        QElapsedTimer made;
+        made.start();
+        const QByteArray pdf = RecipeActions::documentFor(id, 0);
+        run->longestPdfMs = pdf.isEmpty() ? -1 : made.nsecsElapsed() / 1e6;
+        finish(run);
+      });
+    });
+  });
 }
 
 void type(const std::shared_ptr<Run>& run) {

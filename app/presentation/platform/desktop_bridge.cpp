@@ -31,7 +31,7 @@ void DesktopBridge::saveTextFile(const QString& subject, const QString& text) {
 }
 
 void DesktopBridge::saveFile(const QString& title, const QString& suggestedName, const QString& nameFilter,
-                             const QByteArray& bytes) {
+                             const QByteArray& bytes, std::function<void(bool written)> finished) {
   // A name that came from a recipe may hold characters no file name can.
   QString name = suggestedName;
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -39,15 +39,17 @@ void DesktopBridge::saveFile(const QString& title, const QString& suggestedName,
     if (forbidden.contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
   }
   services_.fileDialogs->chooseFileToSave(
-      title, name, {nameFilter}, [this, bytes](const QString& path) {
+      title, name, {nameFilter}, [this, bytes, finished = std::move(finished)](const QString& path) {
         if (path.isEmpty()) return;  // cancelled
         // Written beside the target and renamed over it: a failure leaves any old file whole.
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        if (written) {
           emit fileSaved(path);
         } else {
           emit fileSaveFailed();
         }
+        if (finished) finished(written);
       });
 }
 

@@ -2,6 +2,8 @@
 // services the presentation was given.
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -35,8 +37,10 @@ class DesktopBridge final : public QObject {
   // UTF-8; `fileSaved` or `fileSaveFailed` tells the outcome, nothing when the user cancelled.
   Q_INVOKABLE void saveTextFile(const QString& subject, const QString& text);
 
-  // Asks to save `bytes` as a file of this type ("PDF (*.pdf)"); the same signals report.
-  void saveFile(const QString& title, const QString& suggestedName, const QString& nameFilter, const QByteArray& bytes);
+  // Asks to save `bytes` as a file of this type ("PDF (*.pdf)"); the same signals report,
+  // and `finished`, when given, hears whether the file was written (not when cancelled).
+  void saveFile(const QString& title, const QString& suggestedName, const QString& nameFilter, const QByteArray& bytes,
+                std::function<void(bool written)> finished = {});
 
   // Shows the program's own share sheet (the desktop has none): the program's share
   // service calls this, Main.qml opens the dialog on `shareSheetRequested`.

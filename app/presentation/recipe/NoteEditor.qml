@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Emberloom
 
 // The personal note: a field of two to six lines filled once with the stored note, and
-// "Save note". The field keeps what is typed in it while the stored note changes.
+// "Save note". The field keeps what is typed in it while the stored note changes, and the
+// page model keeps it while this view is rebuilt (a new theme or language).
 Column {
     id: editor
 
@@ -32,7 +33,8 @@ Column {
             font.pixelSize: Theme.type.bodyMedium
             color: Theme.c.onSurface
             Accessible.name: Messages.notesTitle
-            Component.onCompleted: text = editor.model.note
+            Component.onCompleted: text = editor.model.noteDraft
+            onTextChanged: editor.model.noteDraft = text
             // Tab leaves the field (there is nothing to indent in a note).
             Keys.onTabPressed: saveButton.forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: {

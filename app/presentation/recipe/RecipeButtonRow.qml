@@ -1,12 +1,14 @@
 import QtQuick
 import Emberloom
 
-// The row of the page's actions: cook mode, the heart, print, share, add to collection.
+// The row of the page's actions: cook mode, the heart, print, save as PDF, share, add to
+// collection.
 Flow {
     id: actions
 
     required property RecipePageModel model
     signal printRequested()
+    signal pdfRequested()
     signal collectionRequested()
 
     spacing: 10
@@ -30,6 +32,12 @@ Flow {
         iconName: "print"
         text: Messages.printRecipe
         onClicked: actions.printRequested()
+    }
+    PageButton {
+        objectName: "pdfButton"
+        iconName: "picture_as_pdf"
+        text: Messages.saveAsPdf
+        onClicked: actions.pdfRequested()
     }
     PageButton {
         objectName: "shareButton"

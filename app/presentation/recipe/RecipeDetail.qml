@@ -12,6 +12,7 @@ Item {
     signal timerRequested(int minutes, string label)
     signal collectionRequested()
     signal printRequested()
+    signal pdfRequested()
 
     // Keeps the focused control between the collapsed header and the bottom edge.
     function reveal(item) {
@@ -66,6 +67,7 @@ Item {
                 width: parent.width
                 model: detail.model
                 onPrintRequested: detail.printRequested()
+                onPdfRequested: detail.pdfRequested()
                 onCollectionRequested: detail.collectionRequested()
             }
         }

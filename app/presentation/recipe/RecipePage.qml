@@ -37,11 +37,21 @@ Rectangle {
         page.model.printFinished(RecipeActions.print(page.model.recipeId, page.model.servings))
     }
 
+    // The same document written to a file the user picks; a failure shows in the snack bar.
+    function savePdf() {
+        RecipeActions.saveAsPdf(page.model.recipeId, page.model.servings)
+    }
+
     color: Theme.page
 
     Connections {
         target: page.model
         function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
+    }
+    Connections {
+        target: RecipeActions
+        enabled: page.visible
+        function onPdfSaveFailed() { snackBar.show(Messages.fileSaveError, true) }
     }
 
     ColumnLayout {
@@ -68,6 +78,7 @@ Rectangle {
                             onTimerRequested: (minutes, label) => page.openTimer(minutes, label)
                             onCollectionRequested: page.addToCollection()
                             onPrintRequested: page.printRecipe()
+                            onPdfRequested: page.savePdf()
                         }
                     }
                     Label {

@@ -1,6 +1,7 @@
 #include "recipe/recipe_actions.h"
 
 #include <QJSEngine>
+#include <QPointer>
 
 #include "application/container.h"
 #include "application/providers.h"
@@ -82,16 +83,18 @@ bool RecipeActions::print(const QString& id, int servings) {
 
 void RecipeActions::saveAsPdf(const QString& id, int servings) {
   const QByteArray pdf = documentFor(id, servings);
-  if (pdf.isEmpty()) {
-    emit failed(qs(Presentation::current().l10n().fileSaveError()));
-    return;
-  }
   std::shared_ptr<const Catalog> keep;
   const Recipe* recipe = findRecipe(id, keep);
-  if (recipe == nullptr) return;
+  if (pdf.isEmpty() || recipe == nullptr) {
+    emit failed(qs(Presentation::current().l10n().fileSaveError()));
+    emit pdfSaveFailed();
+    return;
+  }
   Presentation& ui = Presentation::current();
   ui.desktop().saveFile(qs(ui.l10n().saveAsPdf()), withoutEmoji(qs(recipe->name)) + QStringLiteral(".pdf"),
-                        QStringLiteral("PDF (*.pdf)"), pdf);
+                        QStringLiteral("PDF (*.pdf)"), pdf, [self = QPointer<RecipeActions>(this)](bool written) {
+                          if (!written && self) emit self->pdfSaveFailed();
+                        });
 }
 
 void RecipeActions::pickCollections(const QString& id) { emit collectionPickerRequested(id); }

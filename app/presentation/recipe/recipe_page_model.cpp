@@ -97,6 +97,9 @@ RecipePageModel::~RecipePageModel() = default;
 void RecipePageModel::setRecipeId(const QString& id) {
   if (id == recipeId_) return;
   recipeId_ = id;
+  // Words typed for another recipe are not this one's note.
+  draftTyped_ = false;
+  noteDraft_.clear();
   emit recipeIdChanged();
   rebuild();
 }
@@ -261,7 +264,9 @@ void RecipePageModel::rebuild() {
          &RecipePageModel::communityTextChanged);
   update(this, userStars_, stars, &RecipePageModel::userStarsChanged);
   update(this, stars_, starList, &RecipePageModel::starsChanged);
+  const QString shownDraft = noteDraft();
   update(this, note_, noted ? qs(*noted) : QString(), &RecipePageModel::noteChanged);
+  if (noteDraft() != shownDraft) emit noteDraftChanged();
   update(this, favorite_, favorite, &RecipePageModel::favoriteChanged);
   update(this, favoriteTip_, qs(favorite ? l.removeFromFavorites() : l.saveToFavorites()), &RecipePageModel::favoriteTipChanged);
   update(this, favoriteLabel_, qs(favorite ? l.savedShort() : l.save()), &RecipePageModel::favoriteLabelChanged);
@@ -291,6 +296,14 @@ void RecipePageModel::toggleFavorite() {
 void RecipePageModel::pressStar(int stars) {
   if (recipe() == nullptr || stars < 1 || stars > 5) return;
   ui_.container().ratingsProvider().rate(utf8(recipeId_), stars == userStars_ ? 0 : stars);
+}
+
+void RecipePageModel::setNoteDraft(const QString& text) {
+  if (draftTyped_ && text == noteDraft_) return;
+  const QString shown = noteDraft();
+  draftTyped_ = true;
+  noteDraft_ = text;
+  if (text != shown) emit noteDraftChanged();
 }
 
 void RecipePageModel::saveNote(const QString& text) {

@@ -63,6 +63,10 @@ class RecipePageModel : public QObject {
   // {number, name} for the five stars; star k is filled when `userStars` ≥ k.
   Q_PROPERTY(QVariantList stars READ stars NOTIFY starsChanged)
   Q_PROPERTY(QString note READ note NOTIFY noteChanged)
+  // What the note field holds: the stored note until the user types, then what was typed.
+  // It lives here, not in the field, so a view rebuilt by a theme or language change shows
+  // the words still being written.
+  Q_PROPERTY(QString noteDraft READ noteDraft WRITE setNoteDraft NOTIFY noteDraftChanged)
   Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
   Q_PROPERTY(QString favoriteTip READ favoriteTip NOTIFY favoriteTipChanged)
   Q_PROPERTY(QString favoriteLabel READ favoriteLabel NOTIFY favoriteLabelChanged)
@@ -98,6 +102,8 @@ class RecipePageModel : public QObject {
   int userStars() const { return userStars_; }
   QVariantList stars() const { return stars_; }
   QString note() const { return note_; }
+  QString noteDraft() const { return draftTyped_ ? noteDraft_ : note_; }
+  void setNoteDraft(const QString& text);
   bool favorite() const { return favorite_; }
   QString favoriteTip() const { return favoriteTip_; }
   QString favoriteLabel() const { return favoriteLabel_; }
@@ -145,6 +151,7 @@ class RecipePageModel : public QObject {
   void userStarsChanged();
   void starsChanged();
   void noteChanged();
+  void noteDraftChanged();
   void favoriteChanged();
   void favoriteTipChanged();
   void favoriteLabelChanged();
@@ -185,6 +192,8 @@ class RecipePageModel : public QObject {
   int userStars_ = 0;
   QVariantList stars_;
   QString note_;
+  QString noteDraft_;
+  bool draftTyped_ = false;
   bool favorite_ = false;
   QString favoriteTip_;
   QString favoriteLabel_;
