@@ -17,16 +17,38 @@ std::string programFolder() {
   return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
 }
 
-ModuleEntry loadModuleEntry(const std::string& modulePath, std::string& error) {
+namespace {
+
+void* openModule(const std::string& modulePath, std::string& error) {
   void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* why = dlerror();
     error = "cannot load " + modulePath + ": " + (why ? why : "unknown error");
-    return nullptr;
   }
+  return module;
+}
+
+}  // namespace
+
+ModuleEntry loadModuleEntry(const std::string& modulePath, std::string& error) {
+  void* module = openModule(modulePath, error);
+  if (module == nullptr) return nullptr;
   auto entry = reinterpret_cast<ModuleEntry>(dlsym(module, "emberloom_main"));
   if (entry == nullptr) error = modulePath + " has no entry point";
   return entry;
+}
+
+bool loadModuleScene(const std::string& modulePath, ModuleScene& scene, std::string& error) {
+  void* module = openModule(modulePath, error);
+  if (module == nullptr) return false;
+  scene.create = reinterpret_cast<void* (*)(int, char**, const char*)>(dlsym(module, "emberloom_scene_create"));
+  scene.window = reinterpret_cast<void* (*)(void*)>(dlsym(module, "emberloom_scene_window"));
+  scene.destroy = reinterpret_cast<void (*)(void*)>(dlsym(module, "emberloom_scene_destroy"));
+  if (scene.create == nullptr || scene.window == nullptr || scene.destroy == nullptr) {
+    error = modulePath + " has no scene entry";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace emberloom::host

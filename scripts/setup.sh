@@ -19,7 +19,7 @@ packages=(
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core locales xvfb xauth libgl1-mesa-dri
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-xlib
-  poppler-utils libcanberra-dev sound-theme-freedesktop
+  poppler-utils libcanberra-dev sound-theme-freedesktop libx11-dev
 )
 # The locale tests run once under Turkish, whose case rules differ.
 locale_needed=tr_TR.UTF-8

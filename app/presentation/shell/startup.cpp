@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -30,15 +30,39 @@ constexpr int kReachMs = 1000;
 constexpr int kAnswerMs = 10000;
 }  // namespace
 
-int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesystem::path& storeFile, StartupHooks* hooks) {
-  StartupHooks none;
-  StartupHooks& hook = hooks != nullptr ? *hooks : none;
-  hook.phase("entry");
+// Declared in the order of making; they go in reverse.
+struct ProgramScene::Parts {
+  std::shared_ptr<SystemClock> clock;
+  std::shared_ptr<PreferenceStore> store;
+  std::unique_ptr<InstanceChannel> channel;
+  std::shared_ptr<UserDataRepository> repository;
+  std::unique_ptr<Container> container;
+  std::unique_ptr<Presentation> ui;
+  std::unique_ptr<QQmlApplicationEngine> engine;
+  QQuickWindow* window = nullptr;
+};
+
+ProgramScene::ProgramScene(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+ProgramScene::~ProgramScene() {
+  parts_->store->flush();
+}
+
+QQuickWindow* ProgramScene::window() const {
+  return parts_->window;
+}
+
+void chooseRenderer() {
   // Without a graphics device, Qt Quick's software renderer beats OpenGL on a software
   // rasteriser at start-up, while typing and in memory.
   if (useSoftwareRenderer(systemRendererFacts())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  // A QApplication, not only a QGuiApplication: the print and file dialogs are widgets.
-  QApplication application(argc, argv);
+}
+
+std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std::filesystem::path& storeFile,
+                                                  bool shown, StartupHooks* hooks, bool* handedOver) {
+  StartupHooks none;
+  StartupHooks& hook = hooks != nullptr ? *hooks : none;
+  if (handedOver != nullptr) *handedOver = false;
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
   QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
   const QString data = QString::fromUtf8(dataDir);
@@ -46,42 +70,52 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
   QQuickStyle::setStyle(QStringLiteral("Material"));
 
   // 1. One program per data folder: a start while another runs over the same folder hands it
-  // the command line (it raises its window) and ends.
+  // the command line (it raises its window) and ends. Only a caller that can end on that
+  // asks for it.
   const QString channelName = InstanceChannel::nameFor(storeFile.parent_path());
   const QStringList arguments = QCoreApplication::arguments();
-  if (InstanceChannel::handOver(channelName, arguments, kReachMs, kAnswerMs)) return 0;
+  if (handedOver != nullptr && InstanceChannel::handOver(channelName, arguments, kReachMs, kAnswerMs)) {
+    *handedOver = true;
+    return nullptr;
+  }
 
+  auto parts = std::make_unique<ProgramScene::Parts>();
   // 2. The store, with every value in memory, before anything is shown. Opening it makes this
   // program the one that writes it.
-  auto clock = std::make_shared<SystemClock>();
-  auto store = std::make_shared<PreferenceStore>(storeFile, clock);
+  parts->clock = std::make_shared<SystemClock>();
+  parts->store = std::make_shared<PreferenceStore>(storeFile, parts->clock);
+  const PreferenceStore& store = *parts->store;
   // The store says why it keeps changes in memory only (StoreStatus); the line is for the
   // person who started the program from a terminal.
-  if (store->status() == StoreStatus::unreadable) {
+  if (store.status() == StoreStatus::unreadable) {
     std::fprintf(stderr, "emberloom: %s could not be read (%s); it is left as it is and changes are not saved\n",
-                 storeFile.c_str(), store->problem().c_str());
-  } else if (store->status() == StoreStatus::noDataFolder) {
-    std::fprintf(stderr, "emberloom: %s; changes are not saved\n", store->problem().c_str());
+                 storeFile.c_str(), store.problem().c_str());
+  } else if (store.status() == StoreStatus::noDataFolder) {
+    std::fprintf(stderr, "emberloom: %s; changes are not saved\n", store.problem().c_str());
   }
-  InstanceChannel channel;
-  if (store->readOnly()) {
+  if (store.readOnly()) {
     // Another start holds the store: one started at the same moment may not listen yet.
     // Should it never answer, this program runs over the store without writing it.
     const QDeadlineTimer deadline(kAnswerMs);
-    while (!deadline.hasExpired()) {
-      if (InstanceChannel::handOver(channelName, arguments, kReachMs, kAnswerMs)) return 0;
+    while (handedOver != nullptr && !deadline.hasExpired()) {
+      if (InstanceChannel::handOver(channelName, arguments, kReachMs, kAnswerMs)) {
+        *handedOver = true;
+        return nullptr;
+      }
       QThread::msleep(100);
     }
     std::fprintf(stderr, "emberloom: another copy holds the store and did not answer; changes are not saved\n");
   } else {
-    channel.listen(channelName);
-    QObject::connect(&channel, &InstanceChannel::activated, &application, [] { raiseWindows(); });
+    parts->channel = std::make_unique<InstanceChannel>();
+    parts->channel->listen(channelName);
+    QObject::connect(parts->channel.get(), &InstanceChannel::activated, parts->channel.get(), [] { raiseWindows(); });
   }
-  auto repository = std::make_shared<UserDataRepository>(store, clock);
+  parts->repository = std::make_shared<UserDataRepository>(parts->store, parts->clock);
 
   // 3. The container with the repository installed.
-  Container container(clock, std::make_shared<QtExecutor>());
-  container.overrideUserDataRepositoryProvider(repository);
+  parts->container = std::make_unique<Container>(parts->clock, std::make_shared<QtExecutor>());
+  Container& container = *parts->container;
+  container.overrideUserDataRepositoryProvider(parts->repository);
   container.overrideCatalogRepositoryProvider(
       std::make_shared<const CatalogRepository>(std::make_shared<FileAssetReader>(dataDir)));
   container.setDeviceLocales(os::preferredLanguageTags());
@@ -89,20 +123,33 @@ int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesyst
   hook.phase("storeOpen");
 
   // 4. The root.
-  Presentation ui(container, data, DesktopServices::forThisDesktop());
-  QQmlApplicationEngine engine;
+  parts->ui = std::make_unique<Presentation>(container, data, DesktopServices::forThisDesktop());
+  parts->engine = std::make_unique<QQmlApplicationEngine>();
+  QQmlApplicationEngine& engine = *parts->engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  ui.prepare(engine);
+  parts->ui->prepare(engine);
+  if (!shown) engine.setInitialProperties({{QStringLiteral("visible"), false}});
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Emberloom/shell/Main.qml")));
   hook.phase("rootLoaded");
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "emberloom: the main window could not be created\n");
-    return 1;
+    return nullptr;
   }
-  hook.windowCreated(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), ui);
-  const int code = QGuiApplication::exec();
-  store->flush();
-  return code;
+  parts->window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  hook.windowCreated(parts->window, *parts->ui);
+  return std::make_unique<ProgramScene>(std::move(parts));
+}
+
+int runEmberloom(int argc, char** argv, const char* dataDir, const std::filesystem::path& storeFile, StartupHooks* hooks) {
+  if (hooks != nullptr) hooks->phase("entry");
+  chooseRenderer();
+  // A QApplication, not only a QGuiApplication: the print and file dialogs are widgets.
+  QApplication application(argc, argv);
+  bool handedOver = false;
+  const auto scene = startEmberloomScene(dataDir, storeFile, true, hooks, &handedOver);
+  if (handedOver) return 0;
+  if (scene == nullptr) return 1;
+  return QGuiApplication::exec();
 }
 
 }  // namespace emberloom

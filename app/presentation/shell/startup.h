@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 class QQuickWindow;
 
@@ -22,6 +23,33 @@ class StartupHooks {
   // The main window exists; the event loop starts next.
   virtual void windowCreated(QQuickWindow* /*window*/, Presentation& /*ui*/) {}
 };
+
+// The running program: the store, the state container, the presentation and the main window.
+// Destroying it writes what the store still holds and closes the window.
+class ProgramScene {
+ public:
+  struct Parts;
+  explicit ProgramScene(std::unique_ptr<Parts> parts);
+  ~ProgramScene();
+  ProgramScene(const ProgramScene&) = delete;
+  ProgramScene& operator=(const ProgramScene&) = delete;
+
+  QQuickWindow* window() const;
+
+ private:
+  std::unique_ptr<Parts> parts_;
+};
+
+// Picks the renderer; must come before the first window.
+void chooseRenderer();
+
+// Builds the program over the data folder (which holds assets/) with the user's store in
+// `storeFile`, in the application object that already exists. The main window is shown at once
+// when `shown`; otherwise it waits, hidden, for whoever embeds it. Null when the main window
+// could not be created, or when `handedOver` is given and another program over the same data
+// folder took this start's command line (then *handedOver is true and this one should end).
+std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std::filesystem::path& storeFile,
+                                                  bool shown, StartupHooks* hooks = nullptr, bool* handedOver = nullptr);
 
 // Runs the program over the data folder (which holds assets/) with the user's store in
 // `storeFile`, until the main window closes; returns the exit code.
