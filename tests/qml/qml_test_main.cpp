@@ -381,9 +381,6 @@ class TestHarness final : public QObject {
   Q_INVOKABLE void saveNote(const QString& recipeId, const QString& text) {
     w_.container->notesProvider().save(utf8(recipeId), utf8(text));
   }
-  Q_INVOKABLE void setMetric(bool metric) {
-    w_.container->unitSystemProvider().set(metric ? UnitSystem::metric : UnitSystem::us);
-  }
   // Every stored record as a backup carries it, as one JSON text.
   Q_INVOKABLE QString storedData() const { return qs(w_.repository->exportAll()["data"].dump()); }
   // The files handed to the share sheet, in order.
