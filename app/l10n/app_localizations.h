@@ -182,6 +182,8 @@ namespace emberloom {
   X(contactSupport)               \
   /* The store */                 \
   X(storeReadOnly)                \
+  X(storeUnreadable)              \
+  X(storeNoFolder)                \
   /* Settings: sharing the backup, its failure, the licences page */ \
   X(shareSaveAs)                  \
   X(backupFailed)                 \

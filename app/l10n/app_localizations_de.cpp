@@ -106,6 +106,12 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string storeReadOnly() const override {
     return "Emberloom ist schon in einem anderen Fenster geöffnet. Änderungen in diesem Fenster werden nicht gespeichert.";
   }
+  std::string storeUnreadable() const override {
+    return "Deine gespeicherten Daten konnten nicht gelesen werden und bleiben unverändert. Änderungen werden jetzt nicht gespeichert.";
+  }
+  std::string storeNoFolder() const override {
+    return "Es gibt keinen Ordner für deine Daten (der Home-Ordner ist nicht gesetzt). Änderungen werden jetzt nicht gespeichert.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Zurücksetzen"; }

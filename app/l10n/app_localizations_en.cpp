@@ -106,6 +106,12 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string storeReadOnly() const override {
     return "Emberloom is already open in another window. Changes made in this window will not be saved.";
   }
+  std::string storeUnreadable() const override {
+    return "Your saved data could not be read, so it has been left as it is. Changes made now will not be saved.";
+  }
+  std::string storeNoFolder() const override {
+    return "There is no folder to keep your data in (the home folder is not set). Changes made now will not be saved.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Reset"; }

@@ -106,6 +106,12 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string storeReadOnly() const override {
     return "Emberloom ya está abierto en otra ventana. Los cambios hechos en esta ventana no se guardarán.";
   }
+  std::string storeUnreadable() const override {
+    return "No se han podido leer tus datos guardados, así que se han dejado como estaban. Los cambios que hagas ahora no se guardarán.";
+  }
+  std::string storeNoFolder() const override {
+    return "No hay ninguna carpeta donde guardar tus datos (la carpeta personal no está definida). Los cambios que hagas ahora no se guardarán.";
+  }
   std::string timerTitle() const override { return "Temporizador"; }
   std::string timerStart() const override { return "Iniciar"; }
   std::string timerReset() const override { return "Reiniciar"; }

@@ -107,6 +107,12 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string storeReadOnly() const override {
     return "Emberloom est déjà ouvert dans une autre fenêtre. Les modifications faites dans cette fenêtre ne seront pas enregistrées.";
   }
+  std::string storeUnreadable() const override {
+    return "Vos données enregistrées n’ont pas pu être lues ; elles sont laissées telles quelles. Les modifications faites maintenant ne seront pas enregistrées.";
+  }
+  std::string storeNoFolder() const override {
+    return "Aucun dossier ne peut accueillir vos données (le dossier personnel n’est pas défini). Les modifications faites maintenant ne seront pas enregistrées.";
+  }
   std::string timerTitle() const override { return "Minuteur"; }
   std::string timerStart() const override { return "Démarrer"; }
   std::string timerReset() const override { return "Réinitialiser"; }

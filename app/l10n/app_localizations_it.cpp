@@ -106,6 +106,12 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string storeReadOnly() const override {
     return "Emberloom è già aperto in un’altra finestra. Le modifiche fatte in questa finestra non verranno salvate.";
   }
+  std::string storeUnreadable() const override {
+    return "Non è stato possibile leggere i dati salvati, che restano come sono. Le modifiche fatte ora non verranno salvate.";
+  }
+  std::string storeNoFolder() const override {
+    return "Non c’è una cartella in cui tenere i tuoi dati (la cartella home non è impostata). Le modifiche fatte ora non verranno salvate.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Avvia"; }
   std::string timerReset() const override { return "Azzera"; }

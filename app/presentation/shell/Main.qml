@@ -115,7 +115,11 @@ ApplicationWindow {
         z: 200
         duration: 10000
     }
-    onFirstFrameShownChanged: if (firstFrameShown && App.storeReadOnly) storeNotice.show(Messages.storeReadOnly, true)
+    // Why this window saves nothing, shown once with the first frame.
+    readonly property string storeNoticeText: App.storeReadOnly ? Messages.storeReadOnly
+                                            : App.storeUnreadable ? Messages.storeUnreadable
+                                            : App.storeWithoutFolder ? Messages.storeNoFolder : ""
+    onFirstFrameShownChanged: if (firstFrameShown && storeNoticeText !== "") storeNotice.show(storeNoticeText, true)
 
     Loader {
         objectName: "welcomeLayer"

@@ -65,6 +65,14 @@ const Catalog* AppController::catalog() const {
 
 bool AppController::storeReadOnly() const { return container_.userDataRepositoryProvider().store().readOnly(); }
 
+bool AppController::storeUnreadable() const {
+  return container_.userDataRepositoryProvider().store().status() == StoreStatus::unreadable;
+}
+
+bool AppController::storeWithoutFolder() const {
+  return container_.userDataRepositoryProvider().store().status() == StoreStatus::noDataFolder;
+}
+
 QString AppController::themeMode() const { return qs(themeModeName(mode_)); }
 
 QString AppController::themeToggleTooltip() const {

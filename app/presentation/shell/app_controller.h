@@ -36,6 +36,10 @@ class AppController final : public QObject {
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY badgeCountChanged)
   // True when another copy of the program held the store at start: this one saves nothing.
   Q_PROPERTY(bool storeReadOnly READ storeReadOnly CONSTANT)
+  // The store file exists but could not be read: it is left alone and nothing is saved.
+  Q_PROPERTY(bool storeUnreadable READ storeUnreadable CONSTANT)
+  // There is no folder for the user's data (no usable home): nothing is saved.
+  Q_PROPERTY(bool storeWithoutFolder READ storeWithoutFolder CONSTANT)
 
  public:
   enum CatalogStatus { Loading = 0, Ready = 1, Failed = 2 };
@@ -59,6 +63,8 @@ class AppController final : public QObject {
   QString subtitle() const { return subtitle_; }
   int badgeCount() const { return badgeCount_; }
   bool storeReadOnly() const;
+  bool storeUnreadable() const;
+  bool storeWithoutFolder() const;
 
   Q_INVOKABLE void toggleTheme();
   Q_INVOKABLE void setThemeMode(const QString& mode);

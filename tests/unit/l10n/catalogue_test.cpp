@@ -327,12 +327,12 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   // 139 texts of the screens, the back button's tooltip, the error page's title, the
   // eight short category labels of the cards, the six texts of the desktop's share sheet
   // and saving (Copy, E-mail, Save as text file…, Save as PDF…, Copied, the save error), and
-  // cook mode's line for a recipe without steps, the notice that another copy of the
-  // program holds the store, the seven names of the Saved and Planner tabs' icon buttons
+  // cook mode's line for a recipe without steps, the three notices of a store that saves
+  // nothing (another copy holds it, it cannot be read, no folder for it), the seven names of the Saved and Planner tabs' icon buttons
   // and chart (previous/next week, remove, delete collection, fewer/more servings, calories
   // per day), and the settings' three (the backup's "Save as…", its failure, the licences
   // page's introduction).
-  EXPECT_EQ(seen.size(), 167u);
+  EXPECT_EQ(seen.size(), 169u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
