@@ -58,7 +58,8 @@ ApplicationWindow {
         // items stay, so Back returns the focus to where it was.
         visible: Nav.depth === 0
         enabled: Nav.depth === 0
-        sourceComponent: AppShell {}
+        // By its file: the shell's screens are loaded with it, after the first frame.
+        source: Qt.resolvedUrl("AppShell.qml")
         // The home search field has the focus when the window opens: typing searches.
         onLoaded: Nav.focusSearch()
     }

@@ -13,26 +13,23 @@ Item {
     // control that had it: its items stayed while it was covered.
     onVisibleChanged: if (visible) pageLoader.forceActiveFocus()
 
+    // Each screen is loaded by its file when its page first opens, so the program's start
+    // does not wait for screens nobody has opened yet.
+    readonly property url screen: {
+        switch (host.page.route) {
+        case "recipe": return Qt.resolvedUrl("../recipe/RecipePage.qml")
+        case "cook": return Qt.resolvedUrl("../recipe/CookModePage.qml")
+        case "settings": return Qt.resolvedUrl("../settings/SettingsPage.qml")
+        case "legal": return Qt.resolvedUrl("../settings/LegalPage.qml")
+        case "licenses": return Qt.resolvedUrl("../settings/LicensesPage.qml")
+        default: return Qt.resolvedUrl("ErrorPage.qml")
+        }
+    }
+
     Loader {
         id: pageLoader
         anchors.fill: parent
         focus: true
-        sourceComponent: {
-            switch (host.page.route) {
-            case "recipe": return recipePage
-            case "cook": return cookModePage
-            case "settings": return settingsPage
-            case "legal": return legalPage
-            case "licenses": return licensesPage
-            default: return errorPage
-            }
-        }
+        Component.onCompleted: setSource(host.screen, { location: host.page.location })
     }
-
-    Component { id: errorPage; ErrorPage { location: host.page.location } }
-    Component { id: recipePage; RecipePage { location: host.page.location } }
-    Component { id: cookModePage; CookModePage { location: host.page.location } }
-    Component { id: settingsPage; SettingsPage { location: host.page.location } }
-    Component { id: legalPage; LegalPage { location: host.page.location } }
-    Component { id: licensesPage; LicensesPage { location: host.page.location } }
 }
