@@ -93,6 +93,8 @@ TEST(Licenses, EveryLinkedLibraryIsListed) {
   for (const QString& line : lines) {
     const QString library = QFileInfo(line.trimmed().section(' ', 0, 0)).fileName();
     if (library.startsWith("linux-vdso")) continue;  // the kernel's, not a file
+    // A sanitizer build's runtimes: they come with the checking build, never with the program.
+    if (library.startsWith("libasan") || library.startsWith("libubsan") || library.startsWith("liblsan")) continue;
     const bool listed = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return library.startsWith(p); });
     EXPECT_TRUE(listed) << library.toStdString() << " is linked but has no entry in the licences list";
   }

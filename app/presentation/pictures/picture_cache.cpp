@@ -42,10 +42,15 @@ void lowerThisThreadsPriority() { os::runCurrentThreadWhenIdle(); }
 }  // namespace
 
 PictureCache::PictureCache(QString dataFolder) : dataFolder_(std::move(dataFolder)) {
+  emojiPool_.setMaxThreadCount(1);
   pictures_.setMaxCost(kCacheBytes);
 }
 
-PictureCache::~PictureCache() { stopWarm(); }
+PictureCache::~PictureCache() {
+  stopWarm();
+  stopEmoji_ = true;
+  emojiPool_.waitForDone();
+}
 
 QString PictureCache::fileFor(const QString& assetPath) const {
   // Only files inside the data folder: no absolute paths and no way up out of it.
@@ -199,10 +204,12 @@ void PictureCache::warmEmoji(const QStringList& emoji, const QList<int>& pixels)
     if (!e.isEmpty() && !ids.contains(EmojiProvider::idFor(e))) ids << EmojiProvider::idFor(e);
   }
   if (ids.isEmpty() || pixels.isEmpty()) return;
-  // The application's pool is waited for when the program ends, before the fonts go.
-  QThreadPool::globalInstance()->start([store = emoji_, ids, pixels] {
+  emojiPool_.start([this, ids, pixels] {
     for (const QString& id : ids) {
-      for (const int size : pixels) store->get(id, qBound(1, size, 512));
+      for (const int size : pixels) {
+        if (stopEmoji_) return;
+        emoji_->get(id, qBound(1, size, 512));
+      }
     }
   });
 }

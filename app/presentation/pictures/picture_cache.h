@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
@@ -77,14 +78,18 @@ class PictureCache {
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
   std::atomic<std::int64_t> heldUntilNs_{0};
-  // The emoji drawn so far; shared with the thread that draws them ahead, which may outlive
-  // this cache.
+  // The emoji drawn so far, by the interface's thread, the image loaders' and the one that
+  // draws them ahead.
   struct EmojiStore {
     QMutex mutex;
     QHash<QString, QImage> drawn;
     QImage get(const QString& id, int pixels);
   };
   std::shared_ptr<EmojiStore> emoji_ = std::make_shared<EmojiStore>();
+  // Draws emoji ahead, one at a time. Waited for when the cache goes, before the program's
+  // fonts do: drawing after them would end the program.
+  QThreadPool emojiPool_;
+  std::atomic<bool> stopEmoji_{false};
 };
 
 // "image://picture/<asset path>": a recipe picture at the size the Image asks for.
