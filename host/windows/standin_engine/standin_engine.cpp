@@ -15,7 +15,7 @@
 //     dismissdialog                      cancels the next dialog that this thread opens
 //     call|PLUGIN|METHOD|ARGUMENT…       calls a plug-in's method and logs the reply ("\n" in an
 //                                        argument is a line end)
-//     clipboard                          logs the clipboard's text
+//     clipboard                          logs the clipboard's text (line ends as \r and \n)
 //     close                              asks the top-level window to close
 #include <windows.h>
 
@@ -209,7 +209,10 @@ void RunStep(EmberloomViewController* controller) {
       delete call;
     }
   } else if (fields[0] == "clipboard") {
-    Log("clipboard: \"%s\"", ClipboardText().c_str());
+    // Line ends written out, so that the text stays on one line of the log.
+    std::string text;
+    for (char c : ClipboardText()) text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    Log("clipboard: \"%s\"", text.c_str());
   } else if (fields[0] == "close") {
     PostMessageW(top, WM_CLOSE, 0, 0);
   } else {
