@@ -104,9 +104,18 @@ def main():
     for tool in ("wine", "wineserver", "xvfb-run"):
         if shutil.which(tool) is None:
             skip(f"{tool} is not installed (scripts/setup.sh installs it)")
-    if not os.path.exists(os.path.join(build, "build.ninja")):
-        skip(f"no Windows cross build in {build} (cmake --preset windows-cross; needs g++-mingw-w64-x86-64-posix)")
     if os.environ.get("EMBERLOOM_UNDER_XVFB") != "1":
+        if not os.path.exists(os.path.join(build, "build.ninja")):
+            if shutil.which("x86_64-w64-mingw32-g++-posix") is None:
+                skip(f"no Windows cross build in {build}, and no MinGW-w64 compiler to make it "
+                     "(scripts/setup.sh installs g++-mingw-w64-x86-64-posix)")
+            source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+            configured = subprocess.run(["cmake", "--preset", "windows-cross"], cwd=source, capture_output=True,
+                                        text=True)
+            if configured.returncode != 0:
+                print(configured.stdout[-4000:], configured.stderr[-4000:])
+                print("configuring the Windows cross build failed")
+                return 1
         # Bring the cross build up to date, then run again on a headless X server of its own.
         built = subprocess.run(["cmake", "--build", build], capture_output=True, text=True)
         if built.returncode != 0:
