@@ -158,6 +158,7 @@ def run_checks(wine, checks):
     arguments = ["--probe", "Grüße ✓ 日本"]
     code, stderr, log = wine.run("main", arguments, script=[
         "state",
+        "resources",
         "dpichanged|144|200|150|1700|1050",
         "theme|1",
         "theme|0",
@@ -207,6 +208,18 @@ def run_checks(wine, checks):
     checks.check("the engine is started with the data folder beside the program",
                  "\\app\\data assets=" in engine and engine.endswith(
                      "\\app\\data\\app.so arguments=2") and "\\app\\data\\icudtl.dat" in engine, engine)
+
+    resources = {line.split(":", 1)[0][len("resource "):]: line.split(": ", 1)[1] for line in log
+                 if line.startswith("resource ")}
+    expected_resources = {
+        "version": "1.5.0.2 type=1",  # VFT_APP
+        "CompanyName": '"Emberloom Kitchen"', "FileDescription": '"Emberloom"', "FileVersion": '"1.5.0+2"',
+        "InternalName": '"emberloom"', "LegalCopyright": '"© 2024 Emberloom Kitchen"',
+        "OriginalFilename": '"emberloom.exe"', "ProductName": '"Emberloom"', "ProductVersion": '"1.5.0+2"',
+        "icon 101": "yes",
+    }
+    checks.check("the program carries its version information and its icon group 101",
+                 resources == expected_resources, str(resources))
 
     dwm = [(i, line) for i, line in enumerate(log) if line.startswith("DwmSetWindowAttribute:")]
     steps = {name: first_index(log, f"step {name}") for name in ("theme|1", "theme|0", "theme|none", "fontchange")}

@@ -16,6 +16,7 @@
 //     call|PLUGIN|METHOD|ARGUMENT…       calls a plug-in's method and logs the reply ("\n" in an
 //                                        argument is a line end)
 //     clipboard                          logs the clipboard's text (line ends as \r and \n)
+//     resources                          logs the program's version information and icon
 //     close                              asks the top-level window to close
 #include <windows.h>
 
@@ -158,6 +159,35 @@ BOOL CALLBACK CancelDialog(HWND window, LPARAM done) {
   return TRUE;
 }
 
+// The program's own resources, as Windows reads them: its version texts, the numeric version,
+// its icon group and the icon of its window class.
+void LogResources() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  DWORD unused = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path, &unused);
+  std::vector<unsigned char> data(size);
+  if (size == 0 || !GetFileVersionInfoW(path, 0, size, data.data())) {
+    Log("resources: no version information");
+  } else {
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr) {
+      Log("resource version: %lu.%lu.%lu.%lu type=%lu", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+          HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS), fixed->dwFileType);
+    }
+    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+                                L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+      wchar_t* value = nullptr;
+      const std::wstring query = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+      if (VerQueryValueW(data.data(), query.c_str(), reinterpret_cast<void**>(&value), &length) && value != nullptr) {
+        Log("resource %s: \"%s\"", Utf8(name).c_str(), Utf8(value).c_str());
+      }
+    }
+  }
+  Log("resource icon 101: %s", LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(101)) != nullptr ? "yes" : "no");
+}
+
 void RunStep(EmberloomViewController* controller) {
   if (controller->next_step >= controller->script.size()) return;
   const std::string step = controller->script[controller->next_step++];
@@ -213,6 +243,8 @@ void RunStep(EmberloomViewController* controller) {
     std::string text;
     for (char c : ClipboardText()) text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
     Log("clipboard: \"%s\"", text.c_str());
+  } else if (fields[0] == "resources") {
+    LogResources();
   } else if (fields[0] == "close") {
     PostMessageW(top, WM_CLOSE, 0, 0);
   } else {
