@@ -254,6 +254,8 @@ def run_checks(wine, checks):
     checks.check("the file-open dialog opens and a cancelled dialog answers with no path",
                  "dialog dismissed" in log and 'reply emberloom.file_dialog.openFile: ""' in replies, str(replies))
     checks.check("closing destroys the engine's view", "ViewControllerDestroy" in log)
+    checks.check("started without a debugger, the program opens no console of its own",
+                 "ReattachOutput" not in log)
 
     # Failures: no engine, no view. The window is never shown and the program ends with 1.
     for fail in ("engine", "view"):

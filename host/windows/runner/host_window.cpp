@@ -8,7 +8,14 @@ namespace emberloom::host {
 
 HostWindow::HostWindow(const EngineProject& project) : project_(project) {}
 
-HostWindow::~HostWindow() = default;
+HostWindow::~HostWindow() {
+  // A window whose creation failed after the controller was made still holds it here; the base
+  // destructor destroys the window but can no longer reach this class's destruction hook.
+  if (controller_ != nullptr) {
+    EmberloomViewControllerDestroy(controller_);
+    controller_ = nullptr;
+  }
+}
 
 bool HostWindow::OnCreate() {
   if (!Win32Window::OnCreate()) return false;
