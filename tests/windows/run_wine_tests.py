@@ -69,6 +69,11 @@ class Wine:
         return subprocess.run(["wine", *arguments], env=self.env, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=timeout)
 
+    @staticmethod
+    def windows_path(path):
+        """The path as the program sees it: Wine's Z: drive is the root folder."""
+        return "Z:" + path.replace("/", "\\")
+
     def reg_add(self, key, value, kind, data):
         self.command("reg", "add", key, "/v", value, "/t", kind, "/d", str(data), "/f")
 
@@ -156,6 +161,9 @@ def main():
 def run_checks(wine, checks):
     # The main run at 100 %, in dark app mode, with arguments that are not ASCII.
     arguments = ["--probe", "Grüße ✓ 日本"]
+    pdf = os.path.join(wine.folder, "recipe.pdf")
+    with open(pdf, "wb") as file:
+        file.write(b"%PDF-1.4\n%%EOF\n")
     code, stderr, log = wine.run("main", arguments, script=[
         "state",
         "resources",
@@ -173,6 +181,12 @@ def run_checks(wine, checks):
         r"call|emberloom.print|printPdf|C:\windows\notepad.exe|Job",
         "dismissdialog",
         "call|emberloom.file_dialog|openFile|Open a backup|Backups|*.json",
+        "dismissdialog",
+        f"call|emberloom.print|printPdf|{wine.windows_path(pdf)}|Rezept",
+        "dismissdialog",
+        f"call|emberloom.share|shareFile|{wine.windows_path(pdf)}|Rezept ✓.pdf",
+        "acceptdialog",
+        f"call|emberloom.share|shareFile|{wine.windows_path(pdf)}|Rezept ✓.pdf",
         "close",
     ])
     print("# main run:", *log, sep="\n#   ")
@@ -253,6 +267,14 @@ def run_checks(wine, checks):
                  'reply emberloom.print.printPdf: "failed"' in replies)
     checks.check("the file-open dialog opens and a cancelled dialog answers with no path",
                  "dialog dismissed" in log and 'reply emberloom.file_dialog.openFile: ""' in replies, str(replies))
+    checks.check("the print dialog opens for a PDF document and answers when cancelled",
+                 'reply emberloom.print.printPdf: "cancelled"' in replies, str(replies))
+    # The save dialog starts in the user's documents folder, which Wine links to HOME.
+    saved = os.path.join(wine.folder, "Rezept ✓.pdf")
+    checks.check("sharing a file offers to save it: cancelled, nothing is written; confirmed, it is copied",
+                 replies.count('reply emberloom.share.shareFile: "cancelled"') == 1
+                 and 'reply emberloom.share.shareFile: "saved"' in replies and os.path.exists(saved)
+                 and open(saved, "rb").read() == open(pdf, "rb").read(), str(replies))
     checks.check("closing destroys the engine's view", "ViewControllerDestroy" in log)
     checks.check("started without a debugger, the program opens no console of its own",
                  "ReattachOutput" not in log)

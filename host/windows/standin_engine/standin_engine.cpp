@@ -13,6 +13,7 @@
 //                                        then announces a colourisation change
 //     fontchange                         announces a change of the installed fonts
 //     dismissdialog                      cancels the next dialog that this thread opens
+//     acceptdialog                       confirms the next dialog that this thread opens
 //     call|PLUGIN|METHOD|ARGUMENT…       calls a plug-in's method and logs the reply ("\n" in an
 //                                        argument is a line end)
 //     clipboard                          logs the clipboard's text (line ends as \r and \n)
@@ -148,11 +149,14 @@ std::string ClipboardText() {
   return text;
 }
 
-BOOL CALLBACK CancelDialog(HWND window, LPARAM done) {
+// The answer that the next dialog is given: IDCANCEL or IDOK.
+WPARAM g_dialog_answer = IDCANCEL;
+
+BOOL CALLBACK AnswerDialog(HWND window, LPARAM done) {
   wchar_t name[16] = {};
   GetClassNameW(window, name, 16);
   if (IsWindowVisible(window) && std::wstring(name) == L"#32770") {
-    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    PostMessageW(window, WM_COMMAND, g_dialog_answer, 0);
     *reinterpret_cast<bool*>(done) = true;
     return FALSE;
   }
@@ -212,7 +216,8 @@ void RunStep(EmberloomViewController* controller) {
     SendMessageW(top, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0);
   } else if (fields[0] == "fontchange") {
     SendMessageW(top, WM_FONTCHANGE, 0, 0);
-  } else if (fields[0] == "dismissdialog") {
+  } else if (fields[0] == "dismissdialog" || fields[0] == "acceptdialog") {
+    g_dialog_answer = fields[0] == "acceptdialog" ? IDOK : IDCANCEL;
     SetTimer(controller->view.window, kDismissTimer, 200, nullptr);
   } else if (fields[0] == "call" && fields.size() >= 3) {
     std::vector<const char*> arguments;
@@ -294,10 +299,10 @@ LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_TIMER:
       if (wparam == kDismissTimer) {
         bool done = false;
-        EnumThreadWindows(GetCurrentThreadId(), CancelDialog, reinterpret_cast<LPARAM>(&done));
+        EnumThreadWindows(GetCurrentThreadId(), AnswerDialog, reinterpret_cast<LPARAM>(&done));
         if (done) {
           KillTimer(window, kDismissTimer);
-          Log("dialog dismissed");
+          Log(g_dialog_answer == IDOK ? "dialog accepted" : "dialog dismissed");
         }
       }
       return 0;
