@@ -80,8 +80,9 @@ class Wine:
     def reg_delete(self, key, value):
         self.command("reg", "delete", key, "/v", value, "/f")
 
-    def run(self, name, arguments=(), script=(), fail=None):
-        """Runs the program; returns its exit code, standard error and the log's lines."""
+    def run(self, name, arguments=(), script=(), fail=None, debugged=False):
+        """Runs the program (under a debugger of the test's own when `debugged`); returns its exit
+        code, standard error and the log's lines."""
         log = os.path.join(self.folder, f"{name}.log")
         env = dict(self.env)
         env["EMBERLOOM_STANDIN_LOG"] = log
@@ -90,7 +91,10 @@ class Wine:
         if fail:
             env["EMBERLOOM_STANDIN_FAIL"] = fail
         try:
-            done = subprocess.run(["wine", os.path.join(self.app, "emberloom.exe"), *arguments], env=env,
+            program = [os.path.join(self.app, "emberloom.exe"), *arguments]
+            if debugged:
+                program = [os.path.join(self.app, "debug_launcher.exe"), self.windows_path(program[0])]
+            done = subprocess.run(["wine", *program], env=env,
                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=90)
             code, stderr = done.returncode, done.stderr.decode("utf-8", "replace")
         except subprocess.TimeoutExpired:
@@ -138,7 +142,8 @@ def main():
         for name in os.listdir(build):
             if name.endswith((".exe", ".dll")):
                 shutil.copy2(os.path.join(build, name), wine.app)
-        shutil.copy2(os.path.join(build, "test-support", "dwmapi.dll"), wine.app)
+        for name in ("dwmapi.dll", "debug_launcher.exe"):
+            shutil.copy2(os.path.join(build, "test-support", name), wine.app)
 
         started = time.monotonic()
         try:
@@ -277,7 +282,18 @@ def run_checks(wine, checks):
                  and open(saved, "rb").read() == open(pdf, "rb").read(), str(replies))
     checks.check("closing destroys the engine's view", "ViewControllerDestroy" in log)
     checks.check("started without a debugger, the program opens no console of its own",
-                 "ReattachOutput" not in log)
+                 first_index(log, "ReattachOutput") < 0)
+
+    # Under a debugger, without a console of its parent's: a console of its own receives the
+    # standard streams, and the engine is told to write there.
+    code, stderr, log = wine.run("debugged", script=["close"], debugged=True)
+    reattached = first_index(log, "ReattachOutput:")
+    checks.check("under a debugger the program opens a console, points its standard streams there and "
+                 "tells the engine before starting it",
+                 0 <= reattached < first_index(log, "EngineCreate:") and log[reattached].startswith(
+                     "ReattachOutput: console window=yes stdout=console stderr=console"),
+                 log[reattached] if reattached >= 0 else str(log[:3]))
+    checks.check("under a debugger closing still ends the program with exit code 0", code == 0, f"exit {code}")
 
     # Failures: no engine, no view. The window is never shown and the program ends with 1.
     for fail in ("engine", "view"):

@@ -21,6 +21,8 @@
 //     close                              asks the top-level window to close
 #include <windows.h>
 
+#include <io.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -360,7 +362,17 @@ using GetDpiForMonitorFunction = HRESULT __stdcall(HMONITOR, int, UINT*, UINT*);
 
 extern "C" {
 
-void EmberloomEngineReattachOutput(void) { Log("ReattachOutput"); }
+void EmberloomEngineReattachOutput(void) {
+  // Where the program's standard streams lead now: the console it opened, or elsewhere.
+  // A console opened for writing only cannot be asked for its mode; it is a character device.
+  const auto kind = [](FILE* stream) {
+    const int descriptor = _fileno(stream);
+    const auto handle = descriptor >= 0 ? reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)) : INVALID_HANDLE_VALUE;
+    return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR ? "console" : "other";
+  };
+  Log("ReattachOutput: console window=%s stdout=%s stderr=%s (descriptors %d, %d)",
+      GetConsoleWindow() != nullptr ? "yes" : "no", kind(stdout), kind(stderr), _fileno(stdout), _fileno(stderr));
+}
 
 unsigned int EmberloomEngineGetDpiForMonitor(intptr_t monitor) {
   unsigned int dpi = 0;
