@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   if (!render.active() && !measure.active) {
     std::fprintf(stderr, "usage: emberloom-screen --render OUT.png [--location L] [--size WxH] [--theme T] [--lang L]\n"
                          "                        [--query TEXT] [--welcome] [--settle MS] [--data DIR]\n"
-                         "       emberloom-screen --measure [--data DIR]\n");
+                         "       emberloom-screen --measure [--data DIR]     (--measure-start: only the start)\n");
     return 2;
   }
 

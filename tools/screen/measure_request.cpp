@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <cstdio>
 #include <memory>
@@ -79,6 +80,7 @@ struct Run {
   double firstFrameMs = -1;
   double gridFilledMs = -1;
   double firstPictureMs = -1;
+  std::function<qint64()> pictureSwapNs;
   QElapsedTimer frameClock;
   std::vector<double> typingFrames;
   std::vector<double> typingWork;
@@ -111,6 +113,7 @@ QQuickItem* findByName(QQuickItem* root, const char* name) {
 void finish(const std::shared_ptr<Run>& run) {
   if (run->finished) return;  // queued steps may still arrive after the last one
   run->finished = true;
+  if (run->pictureSwapNs && run->pictureSwapNs() >= 0) run->firstPictureMs = run->pictureSwapNs() / 1e6;
   const auto maxFrame = run->typingFrames.empty() ? 0.0 : *std::max_element(run->typingFrames.begin(), run->typingFrames.end());
   const auto maxWork = run->typingWork.empty() ? 0.0 : *std::max_element(run->typingWork.begin(), run->typingWork.end());
   std::vector<double> scrolled = run->scrollFrames;
@@ -358,8 +361,36 @@ void markStartupPhase(const char* name) { g_phases.emplace_back(name, msSinceSta
 
 MeasureRequest MeasureRequest::fromArguments(const QStringList& args) {
   MeasureRequest m;
-  m.active = args.contains(QStringLiteral("--measure"));
+  m.startOnly = args.contains(QStringLiteral("--measure-start"));
+  m.active = m.startOnly || args.contains(QStringLiteral("--measure"));
   return m;
+}
+
+// What a frame on screen shows, stamped when the frame has been drawn. The program's handler
+// of the window's first frameSwapped builds the shell, and it runs before any handler
+// connected here: a time read at frameSwapped would count the shell's building as the first
+// frame. So each frame is stamped at afterRendering (drawn, about to be put on screen), and
+// what it shows is decided on the main thread before it is made (afterAnimating, before the
+// frame's synchronisation). The stamps are atomic: with a threaded render loop the frame is
+// drawn on a thread of its own.
+struct FrameMarks {
+  std::atomic<qint64> firstSwapNs{-1};
+  std::atomic<bool> gridInFrame{false};
+  std::atomic<qint64> gridSwapNs{-1};
+  std::atomic<bool> pictureInFrame{false};
+  std::atomic<qint64> pictureSwapNs{-1};
+};
+
+qint64 nsSinceStart() { return g_sinceStart.isValid() ? g_sinceStart.nsecsElapsed() : -1; }
+
+bool gridHasPicture(QQuickItem* grid) {
+  const QQuickItem* content = grid->property("contentItem").value<QQuickItem*>();
+  if (content == nullptr) return false;
+  for (QQuickItem* card : content->childItems()) {
+    QQuickItem* photo = findByName(card, "recipePhoto");
+    if (photo != nullptr && photo->property("status").toInt() == 1 /* Image.Ready */) return true;
+  }
+  return false;
 }
 
 void MeasureRequest::start(QQuickWindow* window, Presentation& ui) const {
@@ -367,34 +398,48 @@ void MeasureRequest::start(QQuickWindow* window, Presentation& ui) const {
   auto run = std::make_shared<Run>();
   run->window = window;
   run->ui = &ui;
-  // The first frame that shows a recipe picture (not the category placeholder).
-  auto picture = std::make_shared<QMetaObject::Connection>();
-  *picture = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, picture] {
+  auto marks = std::make_shared<FrameMarks>();
+  QObject::connect(
+      window, &QQuickWindow::afterRendering, window,
+      [marks] {
+        const qint64 now = nsSinceStart();
+        qint64 none = -1;
+        marks->firstSwapNs.compare_exchange_strong(none, now);
+        none = -1;
+        if (marks->gridInFrame) marks->gridSwapNs.compare_exchange_strong(none, now);
+        none = -1;
+        if (marks->pictureInFrame) marks->pictureSwapNs.compare_exchange_strong(none, now);
+      },
+      Qt::DirectConnection);
+  // Before each frame is made: does it show the filled grid, a recipe picture?
+  QObject::connect(window, &QQuickWindow::afterAnimating, window, [run, marks] {
+    if (marks->pictureInFrame) return;
+    if (run->ui->app().catalogStatus() != AppController::Ready) return;
     QQuickItem* grid = findByName(run->window->contentItem(), "homeGrid");
     if (grid == nullptr) return;
-    const QQuickItem* content = grid->property("contentItem").value<QQuickItem*>();
-    for (QQuickItem* card : content->childItems()) {
-      QQuickItem* photo = findByName(card, "recipePhoto");
-      if (photo != nullptr && photo->property("status").toInt() == 1 /* Image.Ready */) {
-        run->firstPictureMs = msSinceStart();
-        QObject::disconnect(*picture);
-        return;
-      }
+    if (!marks->gridInFrame) {
+      run->cards.attach(grid);
+      if (run->cards.total() == 0) return;
+      run->cardsAtStart = run->cards.total();
+      marks->gridInFrame = true;
     }
+    if (gridHasPicture(grid)) marks->pictureInFrame = true;
   });
+  // Once the grid's frame is on screen, the typing starts.
   auto first = std::make_shared<QMetaObject::Connection>();
-  *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, first] {
-    if (run->firstFrameMs < 0) run->firstFrameMs = msSinceStart();
-    if (run->gridFilledMs >= 0) return;  // a frame that was already queued
-    if (run->ui->app().catalogStatus() != AppController::Ready) return;
-    run->cards.attach(findByName(run->window->contentItem(), "homeGrid"));
-    if (run->cards.total() == 0) return;
-    // The first frame after the grid has its cards.
-    run->gridFilledMs = msSinceStart();
-    run->cardsAtStart = run->cards.total();
+  *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [run, marks, first, startOnly = startOnly] {
+    if (marks->gridSwapNs < 0) return;
+    run->firstFrameMs = marks->firstSwapNs / 1e6;
+    run->gridFilledMs = marks->gridSwapNs / 1e6;
     QObject::disconnect(*first);
+    if (startOnly) {
+      finish(run);
+      return;
+    }
     QTimer::singleShot(300, run->window, [run] { type(run); });
   });
+  // The picture may come later than the typing starts; it is read when the run ends.
+  run->pictureSwapNs = [marks] { return marks->pictureSwapNs.load(); };
 }
 
 }  // namespace emberloom

@@ -14,6 +14,10 @@ class Presentation;
 
 struct MeasureRequest {
   bool active = false;
+  // "--measure-start": only the start, up to the filled grid's frame, then the JSON line and
+  // quit. Short enough to run under valgrind, whose instruction counts do not depend on what
+  // else the machine is doing.
+  bool startOnly = false;
   static MeasureRequest fromArguments(const QStringList& args);
   void start(QQuickWindow* window, Presentation& ui) const;
 };
