@@ -7,34 +7,17 @@
 #include <string>
 
 #include "emberloom_plugins.h"
+#include "host_rules.h"
 #include "plugin_text.h"
 
 namespace {
 
-bool StartsWithNoCase(const std::wstring& text, const wchar_t* prefix) {
-  size_t i = 0;
-  for (; prefix[i] != L'\0'; ++i) {
-    if (i >= text.size() || towlower(text[i]) != prefix[i]) return false;
-  }
-  return true;
-}
-
-// An https or mailto address with something after the scheme, and no space or control
-// character anywhere (the shell would read past one).
-bool IsOpenableAddress(const std::wstring& address) {
-  const bool web = StartsWithNoCase(address, L"https://") && address.size() > 8;
-  const bool mail = StartsWithNoCase(address, L"mailto:") && address.size() > 7;
-  if (!web && !mail) return false;
-  for (wchar_t unit : address) {
-    if (unit <= L' ' || unit == 0x7F) return false;
-  }
-  return true;
-}
-
 void OpenUrl(const char*, int argument_count, const char* const* arguments, EmberloomReplyFunction reply,
              void* reply_data, void*) {
-  const std::wstring address = argument_count >= 1 ? emberloom::plugins::Wide(arguments[0]) : std::wstring();
-  if (!IsOpenableAddress(address)) {
+  const char* text = argument_count >= 1 ? arguments[0] : nullptr;
+  const std::wstring address = text != nullptr ? emberloom::plugins::Wide(text) : std::wstring();
+  // Text that is not UTF-8 converts to nothing and is refused with the rest.
+  if (text == nullptr || !emberloom::host::isOpenableAddress(text) || address.empty()) {
     reply("refused", reply_data);
     return;
   }

@@ -1,6 +1,7 @@
-/* The program's four native plug-ins, one library each. Each library names itself and has one
- * registration function, which takes the registrar that the engine gives under that name and
- * registers the methods the application module's platform services call.
+/* The program's four native plug-ins, one library each (host/windows/plugins/ for Windows,
+ * host/plugins/qt/ over Qt elsewhere). Each library names itself and has one registration
+ * function, which takes the registrar that the engine gives under that name and registers the
+ * methods the application module's platform services call.
  *
  * Methods, arguments and replies (UTF-8 texts):
  *   file dialog  "openFile"  [title, group name, patterns ("*.json;*.txt"), group name, patterns, …]
