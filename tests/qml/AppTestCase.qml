@@ -16,12 +16,18 @@ TestCase {
     }
 
     // The main window at this logical size, shown, active and laid out.
-    function openApp(width, height) {
+    // The main window, made and not yet drawn.
+    function createApp(width, height) {
         app = createTemporaryObject(mainWindow, base, {
             width: width === undefined ? 1100 : width,
             height: height === undefined ? 720 : height
         })
         verify(app !== null, "the main window was created")
+        return app
+    }
+
+    function openApp(width, height) {
+        createApp(width, height)
         app.requestActivate()
         tryVerify(() => app.active, 5000, "the main window becomes active")
         // The shell is built asynchronously after the first frame.
@@ -29,6 +35,14 @@ TestCase {
                   5000, "the shell is built")
         settle()
         return app
+    }
+
+    // One of the dialogs the window loads after its first frame (share sheet, collection
+    // picker): waits for them to be loaded.
+    function windowDialog(name) {
+        const loader = named("windowDialogs")
+        tryVerify(() => loader.status === Loader.Ready, 5000, "the window's dialogs are loaded")
+        return named(name, loader.item)
     }
 
     // Lets bindings, layouts and one frame catch up.

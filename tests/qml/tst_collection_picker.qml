@@ -10,7 +10,7 @@ AppTestCase {
     function openPicker(recipeId) {
         openApp(1100, 720)
         RecipeActions.pickCollections(recipeId)
-        const picker = named("collectionPicker", app.overlay)
+        const picker = windowDialog("collectionPicker")
         tryVerify(() => picker.opened, 2000, "the picker opens")
         settle()
         return picker
@@ -87,7 +87,7 @@ AppTestCase {
         Nav.openRecipe("1")
         settle()
         RecipeActions.pickCollections("1")
-        const picker = named("collectionPicker", app.overlay)
+        const picker = windowDialog("collectionPicker")
         tryVerify(() => picker.opened, 2000)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !picker.visible, 2000)

@@ -314,7 +314,7 @@ AppTestCase {
         openRecipeByKeyboard("2")
         const opener = tabToName("collectionButton")
         keyClick(Qt.Key_Return)
-        const picker = named("collectionPicker", app.overlay)
+        const picker = windowDialog("collectionPicker")
         tryVerify(() => picker.opened, 2000, "Enter opens the picker")
         const field = named("collectionNameField", picker.contentItem)
         tryVerify(() => field.activeFocus, 2000, "with no collections the name field has the keyboard")
@@ -353,7 +353,7 @@ AppTestCase {
         compare(TestHarness.sharedSubjects(), ["Cinnamon French Toast Sticks"], "Enter shares the recipe")
         // The desktop's share service opens the program's sheet; the test's service only
         // records, so the sheet is opened here as that service does, over the page.
-        const sheet = named("shareDialog", app.overlay)
+        const sheet = windowDialog("shareDialog")
         sheet.openFor("Cinnamon French Toast Sticks", "text")
         tryVerify(() => sheet.opened, 2000, "the share sheet opens")
         tryVerify(() => focusName() === "shareCopy", 2000, "the first action has the keyboard")

@@ -8,7 +8,7 @@ AppTestCase {
 
     function openSheet(subject, text) {
         openApp(1100, 720)
-        const sheet = named("shareDialog", app.overlay)
+        const sheet = windowDialog("shareDialog")
         sheet.openFor(subject, text)
         tryVerify(() => sheet.opened, 2000, "the sheet opens")
         settle()

@@ -7,6 +7,26 @@ import Emberloom
 AppTestCase {
     name: "Shell"
 
+    // The window's dialogs load after the first frame; one asked for before that opens
+    // all the same (a timer from the keyboard at once, say), and tabs not yet shown are not made.
+    function test_a_dialog_asked_for_before_the_first_frame_opens() {
+        createApp(1100, 720)
+        const loader = named("windowDialogs")
+        compare(loader.status, Loader.Null, "nothing is loaded before the first frame")
+        Timers.open(5, "Fries")
+        const host = named("timerDialogHost")
+        verify(host.current !== null, "the request was answered")
+        tryVerify(() => host.current.opened, 2000, "the timer dialog opens")
+        compare(host.current.minutes, 5)
+        host.current.close()
+        tryVerify(() => host.current === null, 2000)
+        tryVerify(() => findChild(app.contentItem, "appShell") !== null, 5000, "the shell is built")
+        verify(findChild(app.contentItem, "plannerTab") === null, "the Planner tab is made when first shown")
+        Nav.go("/planner")
+        tryVerify(() => findChild(app.contentItem, "plannerTab") !== null, 2000, "the Planner tab is made")
+        verify(named("plannerTab").visible)
+    }
+
     function test_navigation_by_width_data() {
         return [
             { tag: "699 shows the bottom bar", width: 699, bar: true, rail: false, extended: false },

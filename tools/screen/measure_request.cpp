@@ -89,6 +89,7 @@ struct Run {
   int cardsAtStart = 0;
   int cardsAfterScroll = 0;
   int cardsAliveAfterScroll = 0;
+  long residentAfterScrollKb = -1;
   int gridRows = 0;
   double plannerTabMs = -1;
   double savedTabMs = -1;
@@ -129,10 +130,10 @@ void finish(const std::shared_ptr<Run>& run) {
               "\"scrollFrames\": %zu, \"scrollMedianFrameMs\": %.1f, \"scrollMaxFrameMs\": %.1f, \"cardsBuiltAtStart\": %d, \"cardsBuiltAfterScroll\": %d, \"cardsAliveAfterScroll\": %d, \"recipesInGrid\": %d, "
               "\"plannerTabMs\": %.1f, \"savedTabMs\": %.1f, "
               "\"recipePageMs\": %.1f, \"servingsFrameMs\": %.1f, \"unitsFrameMs\": %.1f, \"longestPdfMs\": %.1f, "
-              "\"restoreWorkMs\": %.1f, \"restoreShownMs\": %.1f, \"residentKb\": %ld}\n",
+              "\"restoreWorkMs\": %.1f, \"restoreShownMs\": %.1f, \"residentAfterScrollKb\": %ld, \"residentKb\": %ld}\n",
               run->firstFrameMs, run->gridFilledMs, run->firstPictureMs, run->typingFrames.size(), maxFrame, maxWork, scrolled.size(), scrollMedian, scrollMax, run->cardsAtStart,
               run->cardsAfterScroll, run->cardsAliveAfterScroll, run->gridRows, run->plannerTabMs, run->savedTabMs, run->recipePageMs, run->servingsFrameMs,
-              run->unitsFrameMs, run->longestPdfMs, run->restoreWorkMs, run->restoreFrameMs, residentKb());
+              run->unitsFrameMs, run->longestPdfMs, run->restoreWorkMs, run->restoreFrameMs, run->residentAfterScrollKb, residentKb());
   std::fflush(stdout);
   QGuiApplication::exit(0);
 }
@@ -220,6 +221,7 @@ void scroll(const std::shared_ptr<Run>& run) {
         QObject::disconnect(*step);
         run->cardsAfterScroll = run->cards.total();
         run->cardsAliveAfterScroll = run->cards.alive();
+        run->residentAfterScrollKb = residentKb();
         measureTabs(run);
         return;
       }

@@ -15,7 +15,9 @@ namespace emberloom::os {
 // unset): `xdgDataHome`/Emberloom when it is absolute, else `home`/.local/share/Emberloom.
 // An unset or empty `home` falls back to `accountHome` (the home folder the system's user
 // database gives). Empty when no absolute folder results: the data folder is never taken
-// relative to wherever the program was started.
+// relative to wherever the program was started. On Windows the three values are the roaming
+// application-data folder the shell reports, %APPDATA% and %USERPROFILE% (whose
+// AppData\Roaming is taken), in that order of preference.
 std::filesystem::path chooseDataFolder(const char* xdgDataHome, const char* home, const char* accountHome);
 
 // chooseDataFolder over this process's environment and user account.

@@ -5,6 +5,7 @@ import Emberloom
 // The search tab: a search field that takes the focus, the header and the ranked results.
 Item {
     id: screen
+    objectName: "searchScreen"
 
     property bool active: false
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QThread>
+#include <QThreadPool>
 
 #include "platform/thread_priority.h"
 
@@ -157,7 +158,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
   return image;
 }
 
-EmojiProvider::EmojiProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+EmojiProvider::EmojiProvider(PictureCache& cache) : QQuickImageProvider(QQuickImageProvider::Image), cache_(cache) {}
 
 QString EmojiProvider::idFor(const QString& emoji) {
   QStringList points;
@@ -167,10 +168,17 @@ QString EmojiProvider::idFor(const QString& emoji) {
 
 QImage EmojiProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
   const int pixels = qBound(1, requestedSize.height() > 0 ? requestedSize.height() : 32, 512);
+  QImage image = cache_.emoji(id, pixels);
+  if (size != nullptr) *size = image.size();
+  return image;
+}
+
+QImage PictureCache::EmojiStore::get(const QString& id, int pixels) {
   const QString key = id + QLatin1Char('@') + QString::number(pixels);
-  QMutexLocker lock(&mutex_);
-  auto it = drawn_.constFind(key);
-  if (it == drawn_.cend()) {
+  // Held while drawing: a second request for an emoji being drawn waits for it.
+  QMutexLocker lock(&mutex);
+  auto it = drawn.constFind(key);
+  if (it == drawn.cend()) {
     QList<char32_t> points;
     for (const QString& part : id.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
       bool ok = false;
@@ -178,15 +186,30 @@ QImage EmojiProvider::requestImage(const QString& id, QSize* size, const QSize& 
       if (ok && point > 0 && point <= 0x10FFFF) points << static_cast<char32_t>(point);
     }
     const QString emoji = QString::fromUcs4(points.constData(), points.size());
-    it = drawn_.insert(key, emoji.isEmpty() ? QImage() : PictureCache::drawEmoji(emoji, pixels));
+    it = drawn.insert(key, emoji.isEmpty() ? QImage() : PictureCache::drawEmoji(emoji, pixels));
   }
-  if (size != nullptr) *size = it->size();
   return *it;
+}
+
+QImage PictureCache::emoji(const QString& id, int pixels) { return emoji_->get(id, pixels); }
+
+void PictureCache::warmEmoji(const QStringList& emoji, const QList<int>& pixels) {
+  QStringList ids;
+  for (const QString& e : emoji) {
+    if (!e.isEmpty() && !ids.contains(EmojiProvider::idFor(e))) ids << EmojiProvider::idFor(e);
+  }
+  if (ids.isEmpty() || pixels.isEmpty()) return;
+  // The application's pool is waited for when the program ends, before the fonts go.
+  QThreadPool::globalInstance()->start([store = emoji_, ids, pixels] {
+    for (const QString& id : ids) {
+      for (const int size : pixels) store->get(id, qBound(1, size, 512));
+    }
+  });
 }
 
 void installPictureProviders(QQmlEngine& engine, PictureCache& cache) {
   engine.addImageProvider(QStringLiteral("picture"), new PictureProvider(cache));
-  engine.addImageProvider(QStringLiteral("emoji"), new EmojiProvider());
+  engine.addImageProvider(QStringLiteral("emoji"), new EmojiProvider(cache));
 }
 
 }  // namespace emberloom

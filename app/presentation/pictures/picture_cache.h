@@ -58,6 +58,13 @@ class PictureCache {
   static QImage decode(const QString& file, QSize size);
   // An emoji drawn into a transparent square of this many pixels.
   static QImage drawEmoji(const QString& emoji, int pixels);
+  // The emoji of a provider id ("1f373") at this many pixels, drawn once and kept; callable
+  // from any thread.
+  QImage emoji(const QString& id, int pixels);
+  // Draws these emoji (texts, not ids) at these sizes ahead on a pooled thread. The first
+  // screen's emoji are drawn while the window is still being made, so the screen finds them
+  // ready instead of drawing them (and loading the emoji font) on the interface's thread.
+  void warmEmoji(const QStringList& emoji, const QList<int>& pixels);
 
  private:
   QString fileFor(const QString& assetPath) const;
@@ -70,6 +77,14 @@ class PictureCache {
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
   std::atomic<std::int64_t> heldUntilNs_{0};
+  // The emoji drawn so far; shared with the thread that draws them ahead, which may outlive
+  // this cache.
+  struct EmojiStore {
+    QMutex mutex;
+    QHash<QString, QImage> drawn;
+    QImage get(const QString& id, int pixels);
+  };
+  std::shared_ptr<EmojiStore> emoji_ = std::make_shared<EmojiStore>();
 };
 
 // "image://picture/<asset path>": a recipe picture at the size the Image asks for.
@@ -85,14 +100,13 @@ class PictureProvider final : public QQuickImageProvider {
 // "image://emoji/<code points in hex, joined by '-'>": one emoji as a picture.
 class EmojiProvider final : public QQuickImageProvider {
  public:
-  EmojiProvider();
+  explicit EmojiProvider(PictureCache& cache);
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
   // The provider id of an emoji text: "🍳" → "1f373".
   static QString idFor(const QString& emoji);
 
  private:
-  QMutex mutex_;
-  QHash<QString, QImage> drawn_;
+  PictureCache& cache_;
 };
 
 // Adds both providers to an engine (which owns them).

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QScreen>
+#include <QtMath>
 
 #include "application/container.h"
 #include "common/qt_text.h"
@@ -32,6 +34,22 @@ PictureService::PictureService(Container& container, QString dataFolder, QObject
     cache_.warm(std::move(paths), warmSize_);
   });
   if (qApp) qApp->installEventFilter(this);
+  catalogWatch_ = Subscription(container_.catalogProvider(), [this] { warmFirstEmoji(); });
+  warmFirstEmoji();
+}
+
+void PictureService::warmFirstEmoji() {
+  const CatalogState& s = container_.catalogProvider().state();
+  if (emojiWarmed_ || s.kind != CatalogState::Kind::value) return;
+  emojiWarmed_ = true;
+  QStringList emoji;
+  for (const RecipeCategory& category : s.catalog->categories()) emoji << qs(category.emoji);
+  // The sizes the home screen draws them at, in device pixels: the cards' category pills (13)
+  // and the category chips (15); the "surprise me" die (26). Another size is drawn when shown.
+  const qreal ratio = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+  const auto pixels = [ratio](int size) { return qCeil(size * ratio); };
+  cache_.warmEmoji(emoji, {pixels(13), pixels(15)});
+  cache_.warmEmoji({QStringLiteral("\U0001F3B2")}, {pixels(26)});
 }
 
 PictureService::~PictureService() {

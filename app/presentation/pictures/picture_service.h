@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "application/subscription.h"
 #include "pictures/picture_cache.h"
 
 class QQmlEngine;
@@ -52,6 +53,11 @@ class PictureService final : public QObject {
   Container& container_;
   QString dataFolder_;
   PictureCache cache_;
+  // Draws the home screen's emoji ahead once the first catalogue is there.
+  void warmFirstEmoji();
+
+  Subscription catalogWatch_;
+  bool emojiWarmed_ = false;
   QTimer warmTimer_;
   QSize warmSize_;
   QSize warmedSize_;

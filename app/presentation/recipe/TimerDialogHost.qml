@@ -1,8 +1,8 @@
 import QtQuick
 import Emberloom
 
-// Answers `Timers.open(minutes, title)` from any screen with a new timer dialog over the
-// window. Each dialog is made afresh and destroyed when it closes, so no countdown outlives
+// Shows the timer dialog that `Timers.open(minutes, title)` asks for, from any screen, over
+// the window (the window's dialogs call show()). Each dialog is made afresh and destroyed when it closes, so no countdown outlives
 // its dialog. The keyboard returns to where it was when the dialog closes.
 Item {
     id: host
@@ -24,11 +24,6 @@ Item {
         const dialog = dialogComponent.createObject(host, { minutes: minutes, title: title })
         host.current = dialog
         dialog.open()
-    }
-
-    Connections {
-        target: Timers
-        function onOpenRequested(minutes, title) { host.show(minutes, title) }
     }
 
     Component {

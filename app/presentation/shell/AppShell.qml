@@ -46,14 +46,27 @@ Rectangle {
                 currentIndex: Nav.currentTab
 
                 HomeScreen { id: home; objectName: "homeScreen" }
-                // A tab's screen is made when the tab is first shown, then kept.
+                // The other tabs' screens are made when each is first shown, then kept. They
+                // are loaded by their files, so the start does not wait for their types either.
                 Loader {
                     id: search
                     active: Nav.currentTabRoute === "search" || item !== null
-                    sourceComponent: SearchScreen { objectName: "searchScreen"; active: Nav.currentTabRoute === "search" }
+                    source: Qt.resolvedUrl("../catalog/SearchScreen.qml")
                 }
-                PlannerTab {}
-                SavedTab {}
+                Binding {
+                    target: search.item
+                    property: "active"
+                    value: Nav.currentTabRoute === "search"
+                    when: search.item !== null
+                }
+                Loader {
+                    active: Nav.currentTabRoute === "planner" || item !== null
+                    source: Qt.resolvedUrl("../planner/PlannerTab.qml")
+                }
+                Loader {
+                    active: Nav.currentTabRoute === "saved" || item !== null
+                    source: Qt.resolvedUrl("../saved/SavedTab.qml")
+                }
             }
         }
 

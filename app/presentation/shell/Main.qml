@@ -89,21 +89,49 @@ ApplicationWindow {
         }
     }
 
-    // The program's own share sheet, for whatever is shared (a recipe, the shopping list).
-    ShareDialog { id: shareSheet }
-    // Files a recipe into collections; the recipe page asks through RecipeActions.
-    CollectionPicker { id: collectionPicker }
+    // The dialogs any page opens over the window (share sheet, collection picker, timer), loaded
+    // in the background after the first frame. A request that comes before they are ready is
+    // kept and answered once they are.
+    Loader {
+        id: dialogs
+        objectName: "windowDialogs"
+        anchors.fill: parent
+        active: window.firstFrameShown
+        asynchronous: true
+        source: Qt.resolvedUrl("WindowDialogs.qml")
+        property var waiting: []
+        function run(request) {
+            if (item === null) {
+                // Asked before they are ready: finish loading them now (a load in the
+                // background completes at once when it stops being asynchronous).
+                asynchronous = false
+                active = true
+            }
+            if (item !== null) {
+                request(item)
+                return
+            }
+            waiting.push(request)
+        }
+        onLoaded: {
+            const requests = waiting
+            waiting = []
+            for (const request of requests) request(item)
+        }
+    }
     Connections {
         target: Desktop
-        function onShareSheetRequested(subject, text) { shareSheet.openFor(subject, text) }
-        function onFileShareSheetRequested(path, name) { shareSheet.openForFile(path, name) }
+        function onShareSheetRequested(subject, text) { dialogs.run(d => d.share(subject, text)) }
+        function onFileShareSheetRequested(path, name) { dialogs.run(d => d.shareFile(path, name)) }
     }
     Connections {
         target: RecipeActions
-        function onCollectionPickerRequested(recipeId) { collectionPicker.openFor(recipeId) }
+        function onCollectionPickerRequested(recipeId) { dialogs.run(d => d.pickCollections(recipeId)) }
     }
-    // The timer dialog, opened from any page with Timers.open(minutes, title).
-    TimerDialogHost { objectName: "timerDialogHost" }
+    Connections {
+        target: Timers
+        function onOpenRequested(minutes, title) { dialogs.run(d => d.openTimer(minutes, title)) }
+    }
 
     // Another copy of the program holds the store: say once, over everything, that this
     // window saves nothing.
@@ -123,10 +151,17 @@ ApplicationWindow {
     onFirstFrameShownChanged: if (firstFrameShown && storeNoticeText !== "") storeNotice.show(storeNoticeText, true)
 
     Loader {
+        id: welcomeLayer
         objectName: "welcomeLayer"
         anchors.fill: parent
         z: 100
         active: !App.welcomeSeen
-        sourceComponent: WelcomeScreen { onDone: App.markWelcomeSeen() }
+        // By its file: a start after the first one never loads it.
+        source: Qt.resolvedUrl("../welcome/WelcomeScreen.qml")
+    }
+    Connections {
+        target: welcomeLayer.item
+        ignoreUnknownSignals: true
+        function onDone() { App.markWelcomeSeen() }
     }
 }

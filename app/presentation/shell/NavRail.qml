@@ -25,7 +25,10 @@ Rectangle {
             width: 40
             height: 40
             source: Pictures.assetUrl("assets/branding/app_icon_master_512.png")
+            // Decoded off the interface's thread, once, at the size the app bar uses too.
+            asynchronous: true
             sourceSize.width: 80; sourceSize.height: 80
+            smooth: true
         }
         Item { width: 1; height: 12 }
         Repeater {

@@ -22,8 +22,11 @@ Rectangle {
             Layout.preferredWidth: 30
             Layout.preferredHeight: 30
             source: Pictures.assetUrl("assets/branding/app_icon_master_512.png")
-            sourceSize.width: 60; sourceSize.height: 60
+            // Decoded off the interface's thread, once, at the size the navigation rail uses too.
+            asynchronous: true
+            sourceSize.width: 80; sourceSize.height: 80
             smooth: true
+            mipmap: true
         }
         Item { Layout.preferredWidth: 10 }
         CatalogBuilder {

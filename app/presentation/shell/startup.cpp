@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QThreadPool>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -28,6 +31,26 @@ namespace {
 // its event loop, busy for a moment while it starts).
 constexpr int kReachMs = 1000;
 constexpr int kAnswerMs = 10000;
+
+// The window's icon, decoded and scaled to the sizes window managers ask for on a pooled
+// thread: decoding the large picture on the interface's thread would delay the first frame.
+// The window takes the icon when it arrives.
+void setWindowIconFrom(const QString& file) {
+  QThreadPool::globalInstance()->start([file] {
+    const QImage master(file);
+    if (master.isNull()) return;
+    QList<QImage> sizes;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+      sizes << master.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QMetaObject::invokeMethod(qApp, [sizes] {
+      QIcon icon;
+      for (const QImage& image : sizes) icon.addPixmap(QPixmap::fromImage(image));
+      QGuiApplication::setWindowIcon(icon);
+    }, Qt::QueuedConnection);
+  });
+}
+
 }  // namespace
 
 // Declared in the order of making; they go in reverse.
@@ -66,7 +89,7 @@ std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std
   QGuiApplication::setApplicationName(QStringLiteral("Emberloom"));
   QGuiApplication::setOrganizationName(QStringLiteral("Emberloom"));
   const QString data = QString::fromUtf8(dataDir);
-  QGuiApplication::setWindowIcon(QIcon(data + QStringLiteral("/assets/branding/app_icon_master_512.png")));
+  setWindowIconFrom(data + QStringLiteral("/assets/branding/app_icon_master_512.png"));
   QQuickStyle::setStyle(QStringLiteral("Material"));
 
   // 1. One program per data folder: a start while another runs over the same folder hands it
