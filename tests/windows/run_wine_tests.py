@@ -142,7 +142,7 @@ def main():
         for name in os.listdir(build):
             if name.endswith((".exe", ".dll")):
                 shutil.copy2(os.path.join(build, name), wine.app)
-        for name in ("dwmapi.dll", "debug_launcher.exe"):
+        for name in ("dwmapi.dll", "debug_launcher.exe", "files_windows_check.exe"):
             shutil.copy2(os.path.join(build, "test-support", name), wine.app)
 
         started = time.monotonic()
@@ -304,6 +304,17 @@ def run_checks(wine, checks):
                      f"exit {code}, stderr {stderr!r}")
         checks.check(f"without {'an engine' if fail == 'engine' else 'a view'} nothing is registered or shown",
                      first_index(log, "GetPluginRegistrar") < 0 and first_index(log, "first frame") < 0, str(log))
+
+    # The store's file operations on Windows (tests/windows/files_windows_check.cpp).
+    try:
+        done = wine.command(os.path.join(wine.app, "files_windows_check.exe"), timeout=120)
+        output = done.stdout.decode("utf-8", "replace")
+        code = done.returncode
+    except subprocess.TimeoutExpired:
+        output, code = "(timed out)", None
+    print("# files_windows_check:", *output.splitlines(), sep="\n#   ")
+    checks.check("the store's file operations hold on Windows (files_windows_check)",
+                 code == 0 and "ok: 0 failed" in output, f"exit {code}")
 
     # 150 % (144 DPI), without an app mode value.
     wine.reg_delete(PERSONALIZE, "AppsUseLightTheme")
