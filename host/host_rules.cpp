@@ -64,4 +64,22 @@ TitleBarTheme titleBarThemeFor(std::optional<std::uint32_t> appsUseLightTheme) {
   return *appsUseLightTheme == 0 ? TitleBarTheme::Dark : TitleBarTheme::Light;
 }
 
+bool isOpenableAddress(std::string_view address) {
+  const auto startsWithNoCase = [address](std::string_view prefix) {
+    if (address.size() <= prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+      char c = address[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != prefix[i]) return false;
+    }
+    return true;
+  };
+  if (!startsWithNoCase("https://") && !startsWithNoCase("mailto:")) return false;
+  for (const char c : address) {
+    const auto unit = static_cast<unsigned char>(c);
+    if (unit <= 0x20 || unit == 0x7F) return false;
+  }
+  return true;
+}
+
 }  // namespace emberloom::host

@@ -41,4 +41,10 @@ enum class TitleBarTheme { Unchanged, Light, Dark };
 // light; no value (missing or unreadable) leaves the system's default.
 TitleBarTheme titleBarThemeFor(std::optional<std::uint32_t> appsUseLightTheme);
 
+// Whether the URL opener hands an address (UTF-8) to the system: an https or mailto address
+// (scheme in any case) with something after the scheme, and no space or control character
+// anywhere. Anything else (a file, a program, another scheme) is refused, since the system's
+// opener would open or start it just as readily.
+bool isOpenableAddress(std::string_view address);
+
 }  // namespace emberloom::host

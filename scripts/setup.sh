@@ -21,6 +21,10 @@ packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-xlib
   poppler-utils libcanberra-dev sound-theme-freedesktop libx11-dev
 )
+# The Windows program, cross-built with MinGW-w64 and tested under Wine (64-bit Wine is enough:
+# the program and its libraries are 64-bit).
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+$program_only || packages+=("${windows_packages[@]}")
 # The locale tests run once under Turkish, whose case rules differ.
 locale_needed=tr_TR.UTF-8
 
@@ -124,5 +128,13 @@ else
   : >"$build_stamp.new"
   configure
   cmake --build --preset default
+  # The Windows program, for the tests under Wine, where the cross compiler is installed.
+  if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+    if [ ! -f build-windows/build.ninja ] || [ CMakePresets.json -nt build-windows/CMakeCache.txt ]; then
+      echo "Configuring the Windows cross build…"
+      cmake --preset windows-cross >/dev/null
+    fi
+    nice -n 10 cmake --build --preset windows-cross
+  fi
 fi
 mv "$build_stamp.new" "$build_stamp"

@@ -105,6 +105,28 @@ EMBERLOOM_ENGINE_API void EmberloomEngineProcessEvents(int max_milliseconds);
 /* A plug-in's registrar: its name, and where a plug-in registers what it answers. */
 EMBERLOOM_ENGINE_API const char* EmberloomPluginRegistrarGetName(EmberloomPluginRegistrarRef registrar);
 
+/* Gives the answer to one call of a plug-in's method: UTF-8 text, never null. */
+typedef void (*EmberloomReplyFunction)(const char* reply, void* reply_data);
+
+/* Answers a call of one method of a plug-in. The arguments are UTF-8 texts, valid during the
+ * call only. The handler calls `reply` exactly once, at once or later on the main thread (a
+ * modal dialog answers when it closes). */
+typedef void (*EmberloomMethodHandler)(const char* method, int argument_count, const char* const* arguments,
+                                       EmberloomReplyFunction reply, void* reply_data, void* handler_data);
+
+/* Registers the handler of the plug-in's method `method`, replacing an earlier one; a null
+ * handler removes it. False when the registrar or the method name is missing. */
+EMBERLOOM_ENGINE_API bool EmberloomPluginRegistrarSetMethodHandler(EmberloomPluginRegistrarRef registrar,
+                                                                   const char* method, EmberloomMethodHandler handler,
+                                                                   void* handler_data);
+
+/* Calls the method of the plug-in of that name, as the application module's platform services
+ * do. False, and `reply` is not called, when no handler is registered for it. */
+EMBERLOOM_ENGINE_API bool EmberloomEngineCallPluginMethod(EmberloomEngineRef engine, const char* plugin_name,
+                                                          const char* method, int argument_count,
+                                                          const char* const* arguments, EmberloomReplyFunction reply,
+                                                          void* reply_data);
+
 #ifdef __cplusplus
 }
 #endif

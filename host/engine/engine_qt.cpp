@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <windows.h>
+#include <shellscalingapi.h>
+#endif
+
 #include "emberloom_engine.h"
 #include "module_loader.h"
 
@@ -23,6 +28,7 @@ using emberloom::host::ModuleScene;
 
 struct EmberloomPluginRegistrar {
   std::string name;
+  std::map<std::string, std::pair<EmberloomMethodHandler, void*>> methods;
 };
 
 struct EmberloomEngine {
@@ -90,11 +96,21 @@ void EmberloomEngineReattachOutput(void) {
 }
 
 unsigned int EmberloomEngineGetDpiForMonitor(intptr_t monitor) {
+#if defined(_WIN32)
+  // On Windows the program names a monitor by its handle, which the system answers for.
+  UINT dpiX = 0;
+  UINT dpiY = 0;
+  if (SUCCEEDED(GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0) {
+    return dpiX;
+  }
+  return 96;
+#else
   QGuiApplication* application = ensureApplication();
   const auto screens = application->screens();
   QScreen* screen = monitor >= 0 && monitor < screens.size() ? screens.at(monitor) : application->primaryScreen();
   if (screen == nullptr) return 96;
   return static_cast<unsigned int>(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()));
+#endif
 }
 
 EmberloomEngineRef EmberloomEngineCreate(const EmberloomEngineProject* project) {
@@ -215,12 +231,40 @@ bool EmberloomViewControllerHandleTopLevelWindowProc(EmberloomViewControllerRef 
 EmberloomPluginRegistrarRef EmberloomEngineGetPluginRegistrar(EmberloomEngineRef engine, const char* plugin_name) {
   if (engine == nullptr || plugin_name == nullptr) return nullptr;
   auto& slot = engine->registrars[plugin_name];
-  if (!slot) slot = std::make_unique<EmberloomPluginRegistrar>(EmberloomPluginRegistrar{plugin_name});
+  if (!slot) slot = std::make_unique<EmberloomPluginRegistrar>(EmberloomPluginRegistrar{plugin_name, {}});
   return slot.get();
 }
 
 const char* EmberloomPluginRegistrarGetName(EmberloomPluginRegistrarRef registrar) {
   return registrar != nullptr ? registrar->name.c_str() : nullptr;
+}
+
+bool EmberloomPluginRegistrarSetMethodHandler(EmberloomPluginRegistrarRef registrar, const char* method,
+                                              EmberloomMethodHandler handler, void* handler_data) {
+  if (registrar == nullptr || method == nullptr) return false;
+  if (handler == nullptr) {
+    registrar->methods.erase(method);
+  } else {
+    registrar->methods[method] = {handler, handler_data};
+  }
+  return true;
+}
+
+bool EmberloomEngineCallPluginMethod(EmberloomEngineRef engine, const char* plugin_name, const char* method,
+                                     int argument_count, const char* const* arguments, EmberloomReplyFunction reply,
+                                     void* reply_data) {
+  if (engine == nullptr || plugin_name == nullptr || method == nullptr || reply == nullptr || argument_count < 0 ||
+      (argument_count > 0 && arguments == nullptr)) {
+    return false;
+  }
+  const auto registrar = engine->registrars.find(plugin_name);
+  if (registrar == engine->registrars.end()) return false;
+  const auto handler = registrar->second->methods.find(method);
+  if (handler == registrar->second->methods.end()) return false;
+  // A copy: the handler may replace itself while it runs.
+  const auto [function, data] = handler->second;
+  function(method, argument_count, arguments, reply, reply_data, data);
+  return true;
 }
 
 void EmberloomEngineSetNextFrameCallback(EmberloomEngineRef engine, EmberloomFrameCallback callback, void* user_data) {

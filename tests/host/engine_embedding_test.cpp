@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "emberloom_engine.h"
 
@@ -172,6 +173,61 @@ TEST(EngineInterface, RefusesWhatCannotRun) {
   ASSERT_NE(engine, nullptr);
   EXPECT_EQ(EmberloomViewControllerCreate(800, 600, engine), nullptr);
   EXPECT_EQ(QGuiApplication::instance(), nullptr);
+}
+
+// A plug-in registers its methods under its own name; the module's calls reach the handler of
+// that plug-in and method with their arguments, and nothing answers a call nobody registered.
+TEST(EngineInterface, PassesPluginCallsToTheHandlerOfThatPluginAndMethod) {
+  auto project = projectFor(EMBERLOOM_SCENE_MODULE, "data");
+  EmberloomEngineRef engine = EmberloomEngineCreate(&project);
+  ASSERT_NE(engine, nullptr);
+
+  struct Call {
+    std::string handler;
+    std::string method;
+    std::vector<std::string> arguments;
+  };
+  static std::vector<Call> calls;
+  static std::vector<std::string> replies;
+  calls.clear();
+  replies.clear();
+  const auto handler = [](const char* method, int count, const char* const* arguments, EmberloomReplyFunction reply,
+                          void* replyData, void* handlerData) {
+    calls.push_back({static_cast<const char*>(handlerData), method, {arguments, arguments + count}});
+    reply(static_cast<const char*>(handlerData), replyData);
+  };
+  const auto record = [](const char* reply, void*) { replies.emplace_back(reply); };
+
+  EmberloomPluginRegistrarRef share = EmberloomEngineGetPluginRegistrar(engine, "emberloom.share");
+  EmberloomPluginRegistrarRef opener = EmberloomEngineGetPluginRegistrar(engine, "emberloom.url_opener");
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(EmberloomEngineGetPluginRegistrar(engine, "emberloom.share"), share);
+  EXPECT_STREQ(EmberloomPluginRegistrarGetName(opener), "emberloom.url_opener");
+  char shareText[] = "share text";
+  char shareFile[] = "share file";
+  char openUrl[] = "open url";
+  EXPECT_TRUE(EmberloomPluginRegistrarSetMethodHandler(share, "shareText", handler, shareText));
+  EXPECT_TRUE(EmberloomPluginRegistrarSetMethodHandler(share, "shareFile", handler, shareFile));
+  EXPECT_TRUE(EmberloomPluginRegistrarSetMethodHandler(opener, "openUrl", handler, openUrl));
+  EXPECT_FALSE(EmberloomPluginRegistrarSetMethodHandler(share, nullptr, handler, nullptr));
+
+  const char* text[] = {"Gr\u00fc\u00dfe\nzweite Zeile", "Betreff"};
+  EXPECT_TRUE(EmberloomEngineCallPluginMethod(engine, "emberloom.share", "shareText", 2, text, record, nullptr));
+  EXPECT_TRUE(EmberloomEngineCallPluginMethod(engine, "emberloom.url_opener", "openUrl", 0, nullptr, record, nullptr));
+  // The same method name under another plug-in, an unknown plug-in, and a removed handler.
+  EXPECT_FALSE(EmberloomEngineCallPluginMethod(engine, "emberloom.url_opener", "shareText", 2, text, record, nullptr));
+  EXPECT_FALSE(EmberloomEngineCallPluginMethod(engine, "emberloom.print", "printPdf", 2, text, record, nullptr));
+  EXPECT_TRUE(EmberloomPluginRegistrarSetMethodHandler(share, "shareFile", nullptr, nullptr));
+  EXPECT_FALSE(EmberloomEngineCallPluginMethod(engine, "emberloom.share", "shareFile", 2, text, record, nullptr));
+
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].handler, "share text");
+  EXPECT_EQ(calls[0].method, "shareText");
+  EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"Gr\u00fc\u00dfe\nzweite Zeile", "Betreff"}));
+  EXPECT_EQ(calls[1].handler, "open url");
+  EXPECT_TRUE(calls[1].arguments.empty());
+  EXPECT_EQ(replies, (std::vector<std::string>{"share text", "open url"}));
+  EXPECT_TRUE(EmberloomEngineDestroy(engine));
 }
 
 TEST_F(EngineEmbedding, ShowsAfterTheFirstFrameFollowsTheHostTakesKeysAndLeavesNothingRunning) {

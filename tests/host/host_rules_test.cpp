@@ -64,5 +64,30 @@ TEST(HostRules, TitleBarFollowsTheAppMode) {
   EXPECT_EQ(titleBarThemeFor(0xFFFFFFFFu), TitleBarTheme::Light);
 }
 
+TEST(HostRules, OpensOnlyWebAndMailAddresses) {
+  const struct {
+    const char* address;
+    bool opened;
+  } cases[] = {
+      {"https://emberloom.app", true},
+      {"HTTPS://emberloom.app/legal?lang=de#top", true},
+      {"mailto:support@emberloom.app?subject=Emberloom%201.5.0", true},
+      {"https://emberloom.app/K\xC3\xBC" "che", true},
+      {"https://", false},
+      {"mailto:", false},
+      {"http://emberloom.app", false},
+      {"file:///C:/Windows/notepad.exe", false},
+      {"C:\\Windows\\notepad.exe", false},
+      {"calc.exe", false},
+      {"javascript:alert(1)", false},
+      {" https://emberloom.app", false},
+      {"https://emberloom.app/a b", false},
+      {"https://emberloom.app/\tx", false},
+      {"https://emberloom.app/\x7F", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isOpenableAddress(c.address), c.opened) << c.address;
+}
+
 }  // namespace
 }  // namespace emberloom::host
