@@ -2,6 +2,7 @@
 // host's window, the engine's view becomes its child, and the host's loop runs the engine.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -24,6 +25,17 @@
 #include <vector>
 
 #include "emberloom_engine.h"
+
+namespace {
+// Counts the application's font changes as the items see them.
+struct FontChangeCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange) ++count;
+    return false;
+  }
+};
+}  // namespace
 
 namespace {
 
@@ -276,10 +288,11 @@ TEST_F(EngineEmbedding, ShowsAfterTheFirstFrameFollowsTheHostTakesKeysAndLeavesN
 
   // A change of the installed fonts: the scene is told, and keeps the font it had.
   const QFont fontBefore = QGuiApplication::font();
-  int fontChanges = 0;
-  QObject::connect(qGuiApp, &QGuiApplication::fontChanged, [&] { ++fontChanges; });
+  FontChangeCounter fontChanges;
+  qGuiApp->installEventFilter(&fontChanges);
   EmberloomEngineReloadSystemFonts(EmberloomViewControllerGetEngine(controller));
-  EXPECT_GT(fontChanges, 0);
+  qGuiApp->removeEventFilter(&fontChanges);
+  EXPECT_GT(fontChanges.count, 0);
   EXPECT_EQ(QGuiApplication::font(), fontBefore);
 
   // Destroying the controller takes the view, the scene, the engine and the toolkit with it.
