@@ -11,8 +11,10 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # FUZZ_TIMEOUT (seconds, default 1) is what counts as a hang. The limit is wall-clock time: on a
-# machine busy with other work a large input can pass it without hanging; replay the input
-# (build-fuzz/fuzz/fuzz_<target> FILE prints its time) before taking it for a hang.
+# machine busy with other work a large input can pass it without hanging, so each input taken
+# for a hang is replayed on its own and kept only when it is still over the limit
+# (build-fuzz/fuzz/fuzz_<target> FILE prints its time). Never pause a run (SIGSTOP): its clock
+# goes on and the input it was working on is taken for a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -96,6 +98,18 @@ for target in "${targets[@]}"; do
     "$work/corpus/$target" "fuzz/regressions/$target" >"$log" 2>&1 || status=$?
   for found in "$work/artifacts/$target"/*; do
     [ -e "$found" ] || continue
+    # A hang is checked again on its own: one that replays within the limit only met a busy
+    # machine (or a paused fuzzer) and is no fault, so it is not kept.
+    if [[ $(basename "$found") == timeout-* ]]; then
+      start=$(date +%s%N)
+      "$work/fuzz/fuzz_$target" -runs=1 "$found" >/dev/null 2>&1 || true
+      ms=$((($(date +%s%N) - start) / 1000000))
+      if ((ms < ${FUZZ_TIMEOUT:-1} * 1000)); then
+        echo "   $(basename "$found") replays in $ms ms: slow only while the machine was busy; not kept"
+        rm -f "$found"
+        continue
+      fi
+    fi
     mv "$found" "fuzz/regressions/$target/"
     echo "   found: $(basename "$found") (moved into fuzz/regressions/$target/)"
   done
