@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""What a screen reader finds on the home screen, the search screen and a recipe page.
+"""What a screen reader finds on the home, search, Planner and Saved screens and a recipe page.
 
 Starts the program (see desktop.py) and fails, listing the objects concerned, when
 - a focusable object on screen has no name;
 - a navigation tab is not exported as a page tab, or a category chip as a radio button;
+- on the Planner and Saved tabs the keyboard stays on a screen no longer shown, a control has
+  no role a reader can tell or no name, or the
+  Saved tab's segments are not tabs with the one shown selected (also after choosing another);
 - the tab of the screen shown, or the chip in force, does not carry the selected or checked
   state, or another one does; choosing another chip must move that state to it;
 - with a recipe page open above the shell, an object of the shell under it still reads as on
@@ -28,6 +31,8 @@ import desktop
 from desktop import describe, do_action, name_of, role_name, states
 
 TAB_NAMES = ["Home", "Search", "Planner", "Saved"]
+# The Saved tab's segments.
+SEGMENTS = ["Favorites", "Collections", "Shopping"]
 TAB_ROLES = {"page tab"}
 CHIP_ROLES = {"radio button"}
 SELECTED_STATES = {"selected", "checked"}
@@ -325,10 +330,50 @@ def main(args):
         failures += check_group(controls_named(objs, TAB_NAMES.__contains__), "Search", TAB_ROLES, where,
                                 "navigation tab")
 
+        # --- the Planner and Saved tabs, each made on its first visit ---
+        for combo, tab in (("ctrl+3", "Planner"), ("ctrl+4", "Saved")):
+            d.key(combo)
+
+            def tab_shown(tab=tab):
+                objs = d.objects()
+                chosen = [o for o in controls_named(objs, tab.__eq__) if SELECTED_STATES & states(o)]
+                return objs if chosen else None
+            objs = d.wait_for(tab_shown, 10, "the %s tab" % tab)
+            d.pump(0.3)
+            objs = [o for o in d.objects() if showing(o)]
+            if args.dump:
+                dump(tab + " tab", objs)
+            where = tab + " tab"
+            focused = d.focused()
+            if focused is not None and not showing(focused):
+                failures.append("%s: the keyboard stayed on an object no longer on screen: %s" % (where, describe(focused)))
+            failures += unnamed_focusable(objs, where)
+            failures += vague_controls(objs, where)
+            failures += check_group(controls_named(objs, TAB_NAMES.__contains__), tab, TAB_ROLES, where,
+                                    "navigation tab")
+            if tab == "Saved":
+                # The three segments read as tabs, the one shown (favourites at first) selected.
+                # (The favourites list's scroll bar is named after it too.)
+                segments = [o for o in controls_named(objs, SEGMENTS.__contains__) if role_name(o) != "scroll bar"]
+                failures += check_group(segments, "Favorites", TAB_ROLES, where, "segment")
+                shopping = next((o for o in segments if name_of(o) == "Shopping"), None)
+                if shopping is not None:
+                    objs = activate(d, shopping, lambda: (lambda o: o if any(
+                        name_of(x) == "Shopping" and SELECTED_STATES & states(x) for x in o) else None)(d.objects()),
+                        "the shopping segment", failures)
+                    objs = [o for o in objs if showing(o)]
+                    failures += unnamed_focusable(objs, where + ", shopping segment")
+                    failures += vague_controls(objs, where + ", shopping segment")
+
         # --- a recipe page above the shell ---
         d.key("ctrl+1")
-        objs = d.wait_for(lambda: (lambda o: o if any(key_of(x) in home_fields and showing(x) for x in o)
-                                   and cards(o) else None)(d.objects()), 10, "the home screen again")
+
+        def home_again():
+            objs = d.objects()
+            home = [o for o in controls_named(objs, "Home".__eq__) if SELECTED_STATES & states(o)]
+            field = [o for o in objs if "editable" in states(o) and showing(o)]
+            return objs if home and field and cards(objs) else None
+        objs = d.wait_for(home_again, 10, "the home screen again")
         under = {key_of(o) for o in objs if showing(o) and o is not d.frame and role_name(o) != "frame"}
         card = cards(objs)[0]
         recipe = name_of(card)

@@ -45,7 +45,13 @@ Rectangle {
                 clip: true
                 currentIndex: Nav.currentTab
 
-                HomeScreen { id: home; objectName: "homeScreen" }
+                // A focus scope remembers what had the keyboard in the home tab, and gives it
+                // back when the tab is shown again.
+                FocusScope {
+                    readonly property bool current: Nav.currentTabRoute === "home"
+                    onCurrentChanged: if (current) forceActiveFocus()
+                    HomeScreen { id: home; objectName: "homeScreen"; anchors.fill: parent; focus: true }
+                }
                 // The other tabs' screens are made when each is first shown, then kept. They
                 // are loaded by their files, so the start does not wait for their types either.
                 Loader {
@@ -59,13 +65,21 @@ Rectangle {
                     value: Nav.currentTabRoute === "search"
                     when: search.item !== null
                 }
+                // The tab shown takes the keyboard: typing must never go to a screen that is
+                // hidden (the home search field kept it before).
                 Loader {
-                    active: Nav.currentTabRoute === "planner" || item !== null
+                    readonly property bool current: Nav.currentTabRoute === "planner"
+                    active: current || item !== null
                     source: Qt.resolvedUrl("../planner/PlannerTab.qml")
+                    onCurrentChanged: if (current) forceActiveFocus()
+                    onLoaded: { item.focus = true; if (current) forceActiveFocus() }
                 }
                 Loader {
-                    active: Nav.currentTabRoute === "saved" || item !== null
+                    readonly property bool current: Nav.currentTabRoute === "saved"
+                    active: current || item !== null
                     source: Qt.resolvedUrl("../saved/SavedTab.qml")
+                    onCurrentChanged: if (current) forceActiveFocus()
+                    onLoaded: { item.focus = true; if (current) forceActiveFocus() }
                 }
             }
         }

@@ -37,7 +37,9 @@ RovingGroup {
         Repeater {
             id: segments
             model: control.options
-            delegate: AbstractButton {
+            // Tab buttons, so that screen readers hear the segments as tabs and the one shown
+            // as selected.
+            delegate: TabButton {
                 id: segment
                 required property var modelData
                 required property int index
@@ -47,9 +49,10 @@ RovingGroup {
                 readonly property bool selected: index === control.chosenIndex
                 focusPolicy: Qt.ClickFocus
                 text: modelData.label
-                Accessible.role: Accessible.PageTab
+                checkable: true
+                autoExclusive: false
+                checked: selected
                 Accessible.name: text
-                Accessible.selected: selected
                 Accessible.onPressAction: clicked()
                 Keys.onPressed: (event) => {
                     if (event.key === Qt.Key_Tab && event.modifiers === Qt.NoModifier && control.enterNext && control.enterNext()) {
@@ -60,7 +63,11 @@ RovingGroup {
                 }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                onClicked: control.chosen(modelData.value)
+                onClicked: {
+                    // The choice is the owner's: the check follows the chosen value, not the click.
+                    checked = Qt.binding(() => segment.selected)
+                    control.chosen(modelData.value)
+                }
                 background: Rectangle {
                     radius: height / 2
                     color: segment.selected ? Theme.c.secondaryContainer : segment.hovered ? Theme.alpha(Theme.c.onSurface, 0.06) : "transparent"
