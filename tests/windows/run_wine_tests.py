@@ -142,7 +142,7 @@ def main():
         for name in os.listdir(build):
             if name.endswith((".exe", ".dll")):
                 shutil.copy2(os.path.join(build, name), wine.app)
-        for name in ("dwmapi.dll", "debug_launcher.exe", "files_windows_check.exe"):
+        for name in ("dwmapi.dll", "debug_launcher.exe", "files_windows_check.exe", "share_sheet.dll"):
             shutil.copy2(os.path.join(build, "test-support", name), wine.app)
 
         started = time.monotonic()
@@ -304,6 +304,33 @@ def run_checks(wine, checks):
                      f"exit {code}, stderr {stderr!r}")
         checks.check(f"without {'an engine' if fail == 'engine' else 'a view'} nothing is registered or shown",
                      first_index(log, "GetPluginRegistrar") < 0 and first_index(log, "first frame") < 0, str(log))
+
+    # Windows' share sheet, where the system has one: the test's own stands in for it
+    # (tests/windows/fake_share_sheet.cpp), registered as the system registers its classes.
+    sheet_class = r"HKLM\Software\Microsoft\WindowsRuntime\ActivatableClassId" \
+                  r"\Windows.ApplicationModel.DataTransfer.DataTransferManager"
+    wine.reg_add(sheet_class, "DllPath", "REG_SZ", wine.windows_path(os.path.join(wine.app, "share_sheet.dll")))
+    code, stderr, log = wine.run("share-sheet", script=[
+        r"call|emberloom.share|shareText|Zeile 1\nZweite Zeile ✓|Betreff",
+        "call|emberloom.share|shareText|Nur Text",
+        "close",
+    ])
+    wine.command("reg", "delete", sheet_class, "/f")
+    print("# share sheet run:", *log, sep="\n#   ")
+    sheet = [line[len("share sheet: "):] for line in log if line.startswith("share sheet: ")]
+    replies = [line for line in log if line.startswith("reply ")]
+    checks.check("where Windows has a share sheet, a text is shared through it, not the clipboard",
+                 replies == ['reply emberloom.share.shareText: "shown"'] * 2, str(replies))
+    checks.check("the share sheet is asked for the program's top-level window, and the request handler "
+                 "(an agile delegate of the event's type) is registered once",
+                 [line for line in sheet if line.startswith(("GetForWindow", "add_DataRequested"))]
+                 == ['GetForWindow top-level=1 visible=1 title="Emberloom"', "add_DataRequested agile=1"], str(sheet))
+    answered = [line for line in sheet if line.startswith(("title", "text", "data request"))]
+    checks.check("the data request is answered with the subject as title and the text with Windows line "
+                 "ends; without a subject the title is the program's name",
+                 answered == ['title "Betreff"', r'text "Zeile 1\r\nZweite Zeile ✓"', "data request answered 0x00000000",
+                              'title "Emberloom"', 'text "Nur Text"', "data request answered 0x00000000"],
+                 str(sheet))
 
     # The store's file operations on Windows (tests/windows/files_windows_check.cpp).
     try:
