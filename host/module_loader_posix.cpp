@@ -44,6 +44,7 @@ bool loadModuleScene(const std::string& modulePath, ModuleScene& scene, std::str
   scene.create = reinterpret_cast<void* (*)(int, char**, const char*)>(dlsym(module, "emberloom_scene_create"));
   scene.window = reinterpret_cast<void* (*)(void*)>(dlsym(module, "emberloom_scene_window"));
   scene.destroy = reinterpret_cast<void (*)(void*)>(dlsym(module, "emberloom_scene_destroy"));
+  scene.usePlugins = reinterpret_cast<void (*)(PluginCall, void*)>(dlsym(module, "emberloom_scene_use_plugins"));
   if (scene.create == nullptr || scene.window == nullptr || scene.destroy == nullptr) {
     error = modulePath + " has no scene entry";
     return false;

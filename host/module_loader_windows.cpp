@@ -70,6 +70,7 @@ bool loadModuleScene(const std::string& modulePath, ModuleScene& scene, std::str
   scene.create = symbol<void* (*)(int, char**, const char*)>(module, "emberloom_scene_create");
   scene.window = symbol<void* (*)(void*)>(module, "emberloom_scene_window");
   scene.destroy = symbol<void (*)(void*)>(module, "emberloom_scene_destroy");
+  scene.usePlugins = symbol<void (*)(PluginCall, void*)>(module, "emberloom_scene_use_plugins");
   if (scene.create == nullptr || scene.window == nullptr || scene.destroy == nullptr) {
     error = modulePath + " has no scene entry";
     return false;

@@ -86,6 +86,13 @@ void watchNextFrame(EmberloomEngine* engine) {
                                              [engine] { runFrameCallbacks(engine); }, Qt::QueuedConnection);
 }
 
+// The module's way to the host's plug-ins: a call through the engine it was made by.
+bool callPluginOfEngine(void* engine, const char* plugin, const char* method, int argumentCount,
+                        const char* const* arguments, void (*reply)(const char*, void*), void* replyData) {
+  return EmberloomEngineCallPluginMethod(static_cast<EmberloomEngineRef>(engine), plugin, method, argumentCount,
+                                         arguments, reply, replyData);
+}
+
 }  // namespace
 
 extern "C" {
@@ -153,12 +160,15 @@ EmberloomViewControllerRef EmberloomViewControllerCreate(int width, int height, 
   argv.push_back(program);
   for (auto& argument : engine->arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  // The module's platform services call the host's plug-ins through this engine.
+  if (engine->module.usePlugins != nullptr) engine->module.usePlugins(callPluginOfEngine, engine);
   controller->scene = engine->module.create(static_cast<int>(argv.size() - 1), argv.data(), engine->dataPath.c_str());
   auto* window = controller->scene != nullptr
                      ? qobject_cast<QQuickWindow*>(static_cast<QObject*>(engine->module.window(controller->scene)))
                      : nullptr;
   if (window == nullptr) {
     if (controller->scene != nullptr) engine->module.destroy(controller->scene);
+    if (engine->module.usePlugins != nullptr) engine->module.usePlugins(nullptr, nullptr);
     controller.reset();
     delete engine;
     --liveControllers;
@@ -185,6 +195,7 @@ void EmberloomViewControllerDestroy(EmberloomViewControllerRef controller) {
   engine->window = nullptr;
   // The module's scene owns the window; the holder goes after it.
   engine->module.destroy(controller->scene);
+  if (engine->module.usePlugins != nullptr) engine->module.usePlugins(nullptr, nullptr);
   controller->holder.reset();
   delete engine;
   delete controller;

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -354,6 +356,30 @@ TEST_F(EngineEmbedding, RunsTheApplicationModule) {
   ASSERT_TRUE(pumpUntil(display_, [&] { return isViewable(display_, view_) && sceneWindow()->isExposed(); }));
   EXPECT_EQ(sceneWindow()->title(), QStringLiteral("Emberloom"));
   EXPECT_EQ(sceneWindow()->size(), QSize(1280, 720));
+
+  // The module's desktop services call the host's plug-ins: a link the program opens reaches
+  // the host's URL opener, and its answer comes back to the program.
+  static std::vector<std::string> opened;
+  opened.clear();
+  EmberloomPluginRegistrarRef opener =
+      EmberloomEngineGetPluginRegistrar(EmberloomViewControllerGetEngine(controller), "emberloom.url_opener");
+  ASSERT_TRUE(EmberloomPluginRegistrarSetMethodHandler(
+      opener, "openUrl",
+      [](const char*, int count, const char* const* arguments, EmberloomReplyFunction reply, void* replyData, void*) {
+        opened.assign(arguments, arguments + count);
+        reply(opened.size() == 1 && opened[0].rfind("https://", 0) == 0 ? "opened" : "refused", replyData);
+      },
+      nullptr));
+  QQmlEngine* qml = qmlEngine(sceneWindow());
+  ASSERT_NE(qml, nullptr);
+  QQmlComponent probe(qml);
+  probe.setData("import QtQml\nimport Emberloom\nQtObject { property bool opened: Desktop.openUrl(\"https://emberloom.app/help\") }",
+                QUrl());
+  std::unique_ptr<QObject> made(probe.create());
+  ASSERT_NE(made, nullptr) << probe.errorString().toStdString();
+  EXPECT_EQ(opened, std::vector<std::string>{"https://emberloom.app/help"});
+  EXPECT_TRUE(made->property("opened").toBool());
+  made.reset();
   EmberloomViewControllerDestroy(controller);
   EXPECT_EQ(QGuiApplication::instance(), nullptr);
   std::filesystem::remove_all(folder);

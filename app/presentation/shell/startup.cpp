@@ -20,6 +20,7 @@
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
 #include "platform/device_languages.h"
+#include "platform/host_plugins.h"
 #include "platform/instance_channel.h"
 #include "platform/qt_executor.h"
 #include "shell/presentation.h"
@@ -82,7 +83,8 @@ void chooseRenderer() {
 }
 
 std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std::filesystem::path& storeFile,
-                                                  bool shown, StartupHooks* hooks, bool* handedOver) {
+                                                  bool shown, StartupHooks* hooks, bool* handedOver,
+                                                  std::shared_ptr<const HostPlugins> plugins) {
   StartupHooks none;
   StartupHooks& hook = hooks != nullptr ? *hooks : none;
   if (handedOver != nullptr) *handedOver = false;
@@ -146,7 +148,9 @@ std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std
   hook.phase("storeOpen");
 
   // 4. The root.
-  parts->ui = std::make_unique<Presentation>(container, data, DesktopServices::forThisDesktop());
+  DesktopServices desktop = DesktopServices::forThisDesktop();
+  HostPlugins::install(plugins, desktop);
+  parts->ui = std::make_unique<Presentation>(container, data, std::move(desktop));
   parts->engine = std::make_unique<QQmlApplicationEngine>();
   QQmlApplicationEngine& engine = *parts->engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

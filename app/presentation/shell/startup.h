@@ -11,6 +11,7 @@ class QQuickWindow;
 namespace emberloom {
 
 class Container;
+class HostPlugins;
 class Presentation;
 
 class StartupHooks {
@@ -48,8 +49,10 @@ void chooseRenderer();
 // when `shown`; otherwise it waits, hidden, for whoever embeds it. Null when the main window
 // could not be created, or when `handedOver` is given and another program over the same data
 // folder took this start's command line (then *handedOver is true and this one should end).
+// `plugins`, when given, are the embedding host's, used in place of Qt's dialogs and sheets.
 std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std::filesystem::path& storeFile,
-                                                  bool shown, StartupHooks* hooks = nullptr, bool* handedOver = nullptr);
+                                                  bool shown, StartupHooks* hooks = nullptr, bool* handedOver = nullptr,
+                                                  std::shared_ptr<const HostPlugins> plugins = nullptr);
 
 // Runs the program over the data folder (which holds assets/) with the user's store in
 // `storeFile`, until the main window closes; returns the exit code.
