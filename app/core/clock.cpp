@@ -89,7 +89,11 @@ LocalDateTime SystemClock::toLocal(std::int64_t micros) const {
   const std::int64_t seconds = floorDiv(micros, 1'000'000);
   const std::time_t tt = static_cast<std::time_t>(seconds);
   std::tm tm{};
+#if defined(_WIN32)
+  localtime_s(&tm, &tt);  // the C runtime's thread-safe form, with its arguments the other way round
+#else
   localtime_r(&tt, &tm);
+#endif
   LocalDateTime t;
   t.year = tm.tm_year + 1900;
   t.month = tm.tm_mon + 1;

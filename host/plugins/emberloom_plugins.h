@@ -7,7 +7,8 @@
  *   file dialog  "openFile"  [title, group name, patterns ("*.json;*.txt"), group name, patterns, …]
  *                            → the chosen file's path, or "" when the user cancelled
  *   print        "printPdf"  [path of a PDF file, job name] → "printed", "cancelled" or "failed"
- *   share        "shareText" [text, subject] → "copied" (the text is on the clipboard) or "failed"
+ *   share        "shareText" [text, subject] → "shown" (the system's share sheet has it, Windows),
+ *                            "copied" (the text is on the clipboard) or "failed"
  *                "shareFile" [path, suggested file name] → "saved", "cancelled" or "failed"
  *   URL opener   "openUrl"   [address] → "opened", "refused" (not an https or mailto address) or
  *                            "failed"
