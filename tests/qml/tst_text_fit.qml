@@ -90,4 +90,27 @@ AppTestCase {
         compare(cutTexts(app.contentItem), [])
         headerFits(named("searchHeader", search))
     }
+
+    // At the narrowest window the navigation's labels stay whole in every language, also the
+    // current tab's in its heavier type, and so do the Saved tab's segments.
+    function test_navigation_fits_the_narrowest_window_data() {
+        return ["de", "en", "es", "fr", "it"].map(language => ({ tag: language, language: language }))
+    }
+
+    function test_navigation_fits_the_narrowest_window(data) {
+        TestHarness.setLanguage(data.language)
+        openApp(360, 700)
+        const bar = named("bottomNavBar")
+        verify(bar.visible, "the narrow window shows the bottom bar")
+        for (let tab = 0; tab < 4; ++tab) {
+            clickTab(tab)
+            compare(cutTexts(bar), [], "tab " + tab + " chosen")
+        }
+        for (const segment of ["favorites", "collections", "shopping"]) {
+            const button = named("segment_" + segment)
+            mouseClick(button)
+            settle()
+            compare(cutTexts(button.parent), [], segment + " chosen")
+        }
+    }
 }

@@ -17,6 +17,8 @@ TabButton {
     readonly property bool extended: layoutMode === "extended"
 
     implicitHeight: extended ? 56 : 72
+    leftPadding: extended ? 0 : 2
+    rightPadding: extended ? 0 : 2
     focusPolicy: Qt.StrongFocus
     text: label
     Accessible.name: label
@@ -79,6 +81,10 @@ TabButton {
             horizontalAlignment: Text.AlignHCenter
             text: destination.label
             elide: Text.ElideRight
+            // Four labels share a narrow window: a long one ("Gespeichert") gets a smaller type
+            // before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             font.pixelSize: Theme.type.labelMedium
             font.weight: destination.selected ? Font.DemiBold : Font.Normal
             color: destination.selected ? Theme.c.onSurface : Theme.c.onSurfaceVariant

@@ -73,11 +73,17 @@ RovingGroup {
                     color: segment.selected ? Theme.c.secondaryContainer : segment.hovered ? Theme.alpha(Theme.c.onSurface, 0.06) : "transparent"
                     FocusRing { shown: segment.visualFocus; radius_: height / 2; outset: 0 }
                 }
+                leftPadding: 6
+                rightPadding: 6
                 contentItem: Label {
                     text: segment.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
+                    // A long word in a narrow window (German "Sammlungen" at 360 px) gets a
+                    // smaller type before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     font.pixelSize: Theme.type.bodyMedium
                     font.weight: Font.DemiBold
                     color: segment.selected ? Theme.c.onSecondaryContainer : Theme.c.onSurface
