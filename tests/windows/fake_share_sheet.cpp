@@ -161,7 +161,8 @@ struct Manager final : Inspectable<abi::IDataTransferManager> {
   }
 } manager;
 
-struct Factory final : IActivationFactory, IDataTransferManagerInterop {
+struct Factory final : Inspectable<IActivationFactory>, IDataTransferManagerInterop {
+  // One answer for both bases' IUnknown.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IInspectable) || IsEqualIID(iid, IID_IActivationFactory)) {
       *object = static_cast<IActivationFactory*>(this);
@@ -176,19 +177,6 @@ struct Factory final : IActivationFactory, IDataTransferManagerInterop {
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, IID** iids) override {
-    *count = 0;
-    *iids = nullptr;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HSTRING* name) override {
-    *name = nullptr;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTrustLevel(TrustLevel* level) override {
-    *level = BaseTrust;
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE ActivateInstance(IInspectable** instance) override {
     *instance = nullptr;
     return E_NOTIMPL;
