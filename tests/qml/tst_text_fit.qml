@@ -113,4 +113,32 @@ AppTestCase {
             compare(cutTexts(button.parent), [], segment + " chosen")
         }
     }
+
+    // The card's line: the facts share its width, so only what cannot fit is cut, and a short
+    // fact keeps its text beside a long one.
+    Component { id: cardFacts; CardFacts {} }
+
+    function test_card_facts_share_the_line_data() {
+        return [
+            { tag: "both fit a narrow card", width: 132, time: "16 min", temp: "270°F", rating: -1, cut: [] },
+            { tag: "a long time beside a short temperature", width: 132, time: "1 h 45 min (plus resting)", temp: "270°F",
+              rating: -1, cut: ["timeFact"] },
+            { tag: "no room for either", width: 70, time: "16 min", temp: "270°F", rating: -1, cut: ["timeFact", "tempFact"] },
+            { tag: "rated, on a wide card", width: 220, time: "16 min", temp: "270°F", rating: 4, cut: [] },
+            { tag: "rated, on a narrow card", width: 132, time: "16 min", temp: "270°F", rating: 4, cut: ["timeFact", "tempFact"] },
+        ]
+    }
+
+    function test_card_facts_share_the_line(data) {
+        const facts = createTemporaryObject(cardFacts, this, { width: data.width, timeLabel: data.time,
+                                                                   tempText: data.temp, rating: data.rating })
+        const cut = []
+        for (const name of data.rating >= 0 ? ["timeFact", "tempFact", "ratingFact"] : ["timeFact", "tempFact"]) {
+            const fact = named(name, facts)
+            // A fact narrower than its text is drawn cut short with an ellipsis.
+            if (fact.width < fact.implicitWidth - 0.5) cut.push(name)
+        }
+        compare(cut, data.cut)
+        verify(facts.childrenRect.width <= data.width + 1, "the line stays within the card: " + facts.childrenRect.width)
+    }
 }
