@@ -94,7 +94,9 @@ AppTestCase {
     // At the narrowest window the navigation's labels stay whole in every language, also the
     // current tab's in its heavier type, and so do the Saved tab's segments.
     function test_navigation_fits_the_narrowest_window_data() {
-        return ["de", "en", "es", "fr", "it"].map(language => ({ tag: language, language: language }))
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) rows.push({ tag: language, language: language })
+        return rows
     }
 
     function test_navigation_fits_the_narrowest_window(data) {

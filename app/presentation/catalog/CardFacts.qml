@@ -15,8 +15,8 @@ Item {
     // others split the rest, so only what must be cut short is.
     readonly property bool rated: rating >= 0
     readonly property real room: width - (rated ? 81 : 50)
-    readonly property var factWidths: shares([timeFact.implicitWidth, tempFact.implicitWidth]
-                                             .concat(rated ? [ratingFact.implicitWidth] : []), room)
+    readonly property var factWidths: shares(rated ? [timeFact.implicitWidth, tempFact.implicitWidth, ratingFact.implicitWidth]
+                                                   : [timeFact.implicitWidth, tempFact.implicitWidth], room)
 
     function shares(natural, total) {
         const widths = natural.slice()
