@@ -92,7 +92,8 @@ AppTestCase {
     }
 
     // At the narrowest window the navigation's labels stay whole in every language, also the
-    // current tab's in its heavier type, and so do the Saved tab's segments.
+    // current tab's in its heavier type, and so do the Saved tab's segments and the shopping
+    // list's two buttons.
     function test_navigation_fits_the_narrowest_window_data() {
         const rows = []
         for (const language of ["de", "en", "es", "fr", "it"]) rows.push({ tag: language, language: language })
@@ -101,6 +102,7 @@ AppTestCase {
 
     function test_navigation_fits_the_narrowest_window(data) {
         TestHarness.setLanguage(data.language)
+        TestHarness.addShoppingItems(3, 1)
         openApp(360, 700)
         const bar = named("bottomNavBar")
         verify(bar.visible, "the narrow window shows the bottom bar")
@@ -113,6 +115,12 @@ AppTestCase {
             mouseClick(button)
             settle()
             compare(cutTexts(button.parent), [], segment + " chosen")
+        }
+        // The shopping list's two buttons share the width under the list.
+        for (const name of ["clearChecked", "clearList"]) {
+            const button = named(name)
+            verify(isVisibleInWindow(button), name + " is shown")
+            compare(cutTexts(button), [], name)
         }
     }
 

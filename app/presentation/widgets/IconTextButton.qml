@@ -21,9 +21,11 @@ AbstractButton {
     implicitHeight: Math.max(Theme.sizes.buttonHeight, label.implicitHeight + 16)
     readonly property real iconSpace: iconName !== "" ? 26 : 0
 
-    implicitWidth: leftPadding + rightPadding + iconSpace + label.implicitWidth
-    leftPadding: 16
-    rightPadding: 20
+    // The label's natural width; a button narrower than it needs takes smaller margins first.
+    readonly property real naturalWidth: 36 + iconSpace + label.implicitWidth
+    implicitWidth: naturalWidth
+    leftPadding: width >= naturalWidth ? 16 : 8
+    rightPadding: width >= naturalWidth ? 20 : 8
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -77,6 +79,10 @@ AbstractButton {
                 font.weight: Theme.sizes.buttonLabelWeight
                 color: button.enabled ? button.labelColor : Theme.alpha(button.labelColor, 0.38)
                 elide: Text.ElideRight
+                // Buttons that share a narrow window's width (German "Abgehakte entfernen" at
+                // 360 px) give a long label a smaller type before they cut it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.min(button.labelSize, 11)
                 horizontalAlignment: Text.AlignHCenter
             }
         }
