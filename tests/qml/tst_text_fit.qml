@@ -151,4 +151,31 @@ AppTestCase {
         compare(cut, data.cut)
         verify(facts.childrenRect.width <= data.width + 1, "the line stays within the card: " + facts.childrenRect.width)
     }
+
+    // The other screens in every language, at the narrowest and a wide window: nothing is cut
+    // but the titles that the pages shorten on one line by design (a recipe's name over its
+    // picture and in cook mode's bar).
+    function test_pages_fit_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) {
+            for (const width of [360, 1280]) rows.push({ tag: language + " " + width, language: language, width: width })
+        }
+        return rows
+    }
+
+    function test_pages_fit(data) {
+        TestHarness.useProgramCatalog()
+        TestHarness.setLanguage(data.language)
+        TestHarness.addShoppingItems(3, 1)
+        TestHarness.setRating("1", 4)
+        openApp(data.width, 720)
+        const mayBeCut = ["recipeTitle", "cookModeTitle"]
+        for (const location of ["/planner", "/saved", "/settings", "/recipe/1", "/recipe/57", "/recipe/1/cook"]) {
+            Nav.go("/")
+            Nav.push(location)
+            settle()
+            const cut = cutTexts(app.contentItem).filter(text => !mayBeCut.includes(text.split(":")[0]))
+            compare(cut, [], location)
+        }
+    }
 }

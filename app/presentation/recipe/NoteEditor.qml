@@ -31,10 +31,10 @@ Column {
             id: area
             objectName: "noteField"
             wrapMode: TextEdit.Wrap
-            placeholderText: Messages.notesHint
             font.pixelSize: Theme.type.bodyMedium
             color: Theme.c.onSurface
             Accessible.name: Messages.notesTitle
+            Accessible.description: Messages.notesHint
             Component.onCompleted: text = editor.model.noteDraft
             onTextChanged: editor.model.noteDraft = text
             // Tab leaves the field (there is nothing to indent in a note).
@@ -42,6 +42,19 @@ Column {
             Keys.onBacktabPressed: {
                 const before = area.nextItemInFocusChain(false)
                 if (before) before.forceActiveFocus(Qt.BacktabFocusReason)
+            }
+            // The hint wraps within the field's lines (the control's own hint stays on one
+            // line and was cut in a narrow window).
+            Label {
+                objectName: "noteHint"
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                visible: area.length === 0 && area.preeditText === ""
+                text: Messages.notesHint
+                wrapMode: Text.Wrap
+                font: area.font
+                color: area.placeholderTextColor
             }
             background: Rectangle {
                 radius: Theme.sizes.fieldRadius
