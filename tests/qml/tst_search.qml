@@ -20,7 +20,7 @@ AppTestCase {
     function test_first_visit_shows_every_recipe_with_the_focus_in_the_field() {
         openSearch()
         tryVerify(() => field().activeFocus, 2000, "the search field takes the focus")
-        compare(field().placeholderText, "Search by name or ingredient…")
+        compare(field().hint, "Search by name or ingredient…")
         compare(header(), "Search results")
         compare(shownIds(grid()), ["1", "2", "3", "4", "5", "6", "7", "8"])
         verify(!named("emptyState", searchScreen()).visible)

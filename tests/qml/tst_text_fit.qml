@@ -12,7 +12,7 @@ AppTestCase {
     function test_texts_fit_data() {
         const rows = []
         for (const language of ["de", "en", "es", "fr", "it"]) {
-            for (const size of [[420, 800], [1280, 720]])
+            for (const size of [[360, 720], [420, 800], [1280, 720]])
                 rows.push({ tag: language + " " + size[0] + "x" + size[1], language: language, width: size[0], height: size[1] })
         }
         return rows
@@ -177,5 +177,33 @@ AppTestCase {
             const cut = cutTexts(app.contentItem).filter(text => !mayBeCut.includes(text.split(":")[0]))
             compare(cut, [], location)
         }
+    }
+
+    // The window's dialogs at the narrowest window: the share sheet's actions and the
+    // collection picker's name field keep their whole texts in every language.
+    function test_dialogs_fit_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) rows.push({ tag: language, language: language })
+        return rows
+    }
+
+    function test_dialogs_fit(data) {
+        TestHarness.setLanguage(data.language)
+        openApp(360, 640)
+        const sheet = windowDialog("shareDialog")
+        sheet.openFor("Wings", "text")
+        tryVerify(() => sheet.opened, 2000, "the share sheet opens")
+        settle()
+        compare(cutTexts(sheet.contentItem), [], "share sheet")
+        sheet.close()
+        tryVerify(() => !sheet.visible, 2000, "the share sheet closes")
+
+        RecipeActions.pickCollections("1")
+        const picker = windowDialog("collectionPicker")
+        tryVerify(() => picker.opened, 2000, "the collection picker opens")
+        settle()
+        compare(cutTexts(picker.contentItem), [], "collection picker")
+        const field = named("collectionNameField", picker.contentItem)
+        verify(field.width > 0 && named("collectionAdd", picker.contentItem).visible, "the name row shows field and button")
     }
 }

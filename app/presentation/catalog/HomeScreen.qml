@@ -42,7 +42,7 @@ Item {
                             id: search
                             objectName: "homeSearchField"
                             Layout.fillWidth: true
-                            placeholderText: Messages.searchHintHome
+                            hint: Messages.searchHintHome
                             onTextEdited: screen.model.query = text
                             // A field made again (after a language change) shows the query in force.
                             Component.onCompleted: text = screen.model.query

@@ -93,13 +93,14 @@ AbstractButton {
                 x: 10; y: 10
                 height: 24
                 // As wide as its label, up to a small gap before the heart.
-                width: Math.min(pill.implicitWidth + pillEmoji.width + 24, heart.x - x - 6)
+                width: Math.min(pill.implicitWidth + pillEmoji.width + 24, heart.x - x - 4)
                 radius: 12
                 color: card.pillColor
                 EmojiImage {
                     id: pillEmoji
                     objectName: "categoryPillEmoji"
-                    x: 10
+                    // Narrower margins where the pill is held short of its label.
+                    x: parent.width < pill.implicitWidth + pillEmoji.width + 24 ? 8 : 10
                     anchors.verticalCenter: parent.verticalCenter
                     emoji: card.pillEmoji
                     size: 13
@@ -109,11 +110,15 @@ AbstractButton {
                     objectName: "categoryPill"
                     x: pillEmoji.x + pillEmoji.width + 4
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x - 10
+                    width: parent.width - x - pillEmoji.x
                     text: card.pillText
                     color: "white"
                     font.pixelSize: Theme.type.labelSmall
                     font.weight: Font.Bold
+                    // The narrowest cards give a long category ("Végétarien") a smaller type
+                    // before they cut it.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     elide: Text.ElideRight
                 }
             }

@@ -40,7 +40,7 @@ Item {
                         id: field
                         objectName: "searchField"
                         width: parent.width
-                        placeholderText: Messages.searchHintSearch
+                        hint: Messages.searchHintSearch
                         onTextEdited: screen.model.query = text
                         // Tab goes on to the results.
                         Keys.onTabPressed: (event) => { if (!grid.enter()) event.accepted = false }

@@ -45,7 +45,7 @@ BottomSheet {
         id: field
         objectName: "pickerSearch"
         width: sheet.bodyWidth
-        placeholderText: Messages.searchHintSearch
+        hint: Messages.searchHintSearch
         onTextEdited: recipes.query = text
         // Down goes to the list; Enter takes the first recipe shown.
         Keys.onDownPressed: if (sheet.recipeList) sheet.recipeList.forceActiveFocus(Qt.TabFocusReason)

@@ -43,6 +43,10 @@ AbstractButton {
             width: action.availableWidth - 40
             text: action.text
             font.pixelSize: Theme.type.bodyLarge
+            // In a narrow window a long action ("Enregistrer en fichier texte…") takes a
+            // smaller type before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             color: Theme.c.onSurface
             elide: Text.ElideRight
         }

@@ -65,22 +65,39 @@ PlainDialog {
         height: 1
         color: Theme.c.outlineVariant
     }
-    Row {
+    // The field and Add share a row; in a narrow window, where the field's hint would be cut
+    // beside the button, the button goes under the field.
+    Flow {
+        id: nameRow
         width: parent.width
         spacing: 8
+        readonly property bool stacked: hintMetrics.advanceWidth + nameField.leftPadding + nameField.rightPadding + 8
+                                        > width - addButton.width - spacing
+        TextMetrics {
+            id: hintMetrics
+            font: nameField.font
+            text: nameField.placeholderText
+        }
         TextField {
             id: nameField
             objectName: "collectionNameField"
-            width: parent.width - addButton.width - parent.spacing
+            width: nameRow.stacked ? parent.width : parent.width - addButton.width - parent.spacing
+            // As tall as the button beside it, so that both sit on one line.
+            height: Math.max(implicitHeight, addButton.height)
             placeholderText: Messages.collectionName
             Accessible.name: Messages.collectionName
             // Enter does what Add does.
             onAccepted: picker.addTyped()
         }
+        // Under the field, the button keeps to the right edge.
+        Item {
+            visible: nameRow.stacked
+            width: Math.max(0, nameRow.width - addButton.width - nameRow.spacing)
+            height: 1
+        }
         FilledButton {
             id: addButton
             objectName: "collectionAdd"
-            anchors.verticalCenter: nameField.verticalCenter
             // Narrower than a standalone button, so the field keeps room for its hint.
             implicitWidth: Math.max(64, contentItem.implicitWidth + 32)
             text: Messages.actionAdd
