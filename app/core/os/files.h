@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace emberloom::os {
 
@@ -78,15 +79,24 @@ class FolderLock {
 
   FolderLock() = default;
   explicit FolderLock(const std::filesystem::path& folder);
-  ~FolderLock();
-  FolderLock(FolderLock&& other) noexcept;
-  FolderLock& operator=(FolderLock&& other) noexcept;
+  ~FolderLock() { release(); }
+  FolderLock(FolderLock&& other) noexcept
+      : handle_(std::exchange(other.handle_, -1)), state_(std::exchange(other.state_, State::unavailable)) {}
+  FolderLock& operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+      release();
+      handle_ = std::exchange(other.handle_, -1);
+      state_ = std::exchange(other.state_, State::unavailable);
+    }
+    return *this;
+  }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
   State state() const { return state_; }
 
  private:
+  // Gives the lock up: one implementation per platform.
   void release();
 
   std::intptr_t handle_ = -1;

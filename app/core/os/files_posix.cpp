@@ -208,20 +208,6 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-FolderLock::~FolderLock() { release(); }
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), state_(std::exchange(other.state_, State::unavailable)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-  if (this != &other) {
-    release();
-    handle_ = std::exchange(other.handle_, -1);
-    state_ = std::exchange(other.state_, State::unavailable);
-  }
-  return *this;
-}
-
 void FolderLock::release() {
   // Closing the only descriptor of the open folder drops the lock.
   if (handle_ >= 0) ::close(static_cast<int>(handle_));

@@ -219,20 +219,6 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   state_ = ::GetLastError() == ERROR_SHARING_VIOLATION ? State::heldElsewhere : State::unavailable;
 }
 
-FolderLock::~FolderLock() { release(); }
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), state_(std::exchange(other.state_, State::unavailable)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-  if (this != &other) {
-    release();
-    handle_ = std::exchange(other.handle_, -1);
-    state_ = std::exchange(other.state_, State::unavailable);
-  }
-  return *this;
-}
-
 void FolderLock::release() {
   if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
   handle_ = -1;

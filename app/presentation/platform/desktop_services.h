@@ -20,6 +20,13 @@ class Clipboard {
   virtual QString text() const = 0;
 };
 
+// Only links for the browser and the mail program are ever opened: nothing else is run or
+// opened, whoever opens the link.
+inline bool isWebOrMailLink(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
 // Opens https: and mailto: links with the desktop's browser or mail program.
 class UrlOpener {
  public:

@@ -31,12 +31,7 @@ class QtClipboard final : public Clipboard {
 
 class QtUrlOpener final : public UrlOpener {
  public:
-  bool open(const QUrl& url) override {
-    // Only links for the browser and the mail program: nothing else is run or opened.
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) return false;
-    return QDesktopServices::openUrl(url);
-  }
+  bool open(const QUrl& url) override { return isWebOrMailLink(url) && QDesktopServices::openUrl(url); }
 };
 
 // The application object is a QApplication in the program (dialogs are widgets); anywhere

@@ -39,15 +39,25 @@ struct Answer {
   }
 };
 
-class PluginUrlOpener final : public UrlOpener {
+// A desktop service over the host's plug-ins, keeping the service it replaces for what the
+// host did not register.
+template <typename Service>
+class OverPlugins : public Service {
  public:
-  PluginUrlOpener(std::shared_ptr<const HostPlugins> plugins, std::unique_ptr<UrlOpener> fallback)
+  OverPlugins(std::shared_ptr<const HostPlugins> plugins, std::unique_ptr<Service> fallback)
       : plugins_(std::move(plugins)), fallback_(std::move(fallback)) {}
 
+ protected:
+  std::shared_ptr<const HostPlugins> plugins_;
+  std::unique_ptr<Service> fallback_;
+};
+
+class PluginUrlOpener final : public OverPlugins<UrlOpener> {
+ public:
+  using OverPlugins::OverPlugins;
+
   bool open(const QUrl& url) override {
-    // Only links for the browser and the mail program, whoever opens them.
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) return false;
+    if (!isWebOrMailLink(url)) return false;
     const Answer answer;
     if (!plugins_->call(kUrlOpener, "openUrl", {QString::fromUtf8(url.toEncoded())}, answer.keeper())) {
       return fallback_ != nullptr && fallback_->open(url);
@@ -55,15 +65,11 @@ class PluginUrlOpener final : public UrlOpener {
     return !answer.text->has_value() || **answer.text == QLatin1String("opened");
   }
 
- private:
-  std::shared_ptr<const HostPlugins> plugins_;
-  std::unique_ptr<UrlOpener> fallback_;
 };
 
-class PluginFileDialogs final : public FileDialogs {
+class PluginFileDialogs final : public OverPlugins<FileDialogs> {
  public:
-  PluginFileDialogs(std::shared_ptr<const HostPlugins> plugins, std::unique_ptr<FileDialogs> fallback)
-      : plugins_(std::move(plugins)), fallback_(std::move(fallback)) {}
+  using OverPlugins::OverPlugins;
 
   void chooseFileToOpen(const QString& title, const QStringList& nameFilters, Done done) override {
     QStringList arguments{title};
@@ -86,18 +92,14 @@ class PluginFileDialogs final : public FileDialogs {
     else done(QString());
   }
 
- private:
-  std::shared_ptr<const HostPlugins> plugins_;
-  std::unique_ptr<FileDialogs> fallback_;
 };
 
 // The host's print dialog takes a document file: each is written into a folder of the
 // program's own, readable by the user alone, which goes when the program ends (the system's
 // PDF program may still be reading a document after the dialog has closed).
-class PluginPrint final : public PrintService {
+class PluginPrint final : public OverPlugins<PrintService> {
  public:
-  PluginPrint(std::shared_ptr<const HostPlugins> plugins, std::unique_ptr<PrintService> fallback)
-      : plugins_(std::move(plugins)), fallback_(std::move(fallback)) {}
+  using OverPlugins::OverPlugins;
 
   bool printPdf(const QByteArray& pdf, const QString& jobName) override {
     if (pdf.isEmpty()) return false;
@@ -120,16 +122,13 @@ class PluginPrint final : public PrintService {
   }
 
  private:
-  std::shared_ptr<const HostPlugins> plugins_;
-  std::unique_ptr<PrintService> fallback_;
   std::unique_ptr<QTemporaryDir> folder_;
   int documents_ = 0;
 };
 
-class PluginShare final : public ShareService {
+class PluginShare final : public OverPlugins<ShareService> {
  public:
-  PluginShare(std::shared_ptr<const HostPlugins> plugins, std::unique_ptr<ShareService> fallback)
-      : plugins_(std::move(plugins)), fallback_(std::move(fallback)) {}
+  using OverPlugins::OverPlugins;
 
   void shareText(const QString& subject, const QString& text) override {
     const Answer answer;
@@ -149,9 +148,6 @@ class PluginShare final : public ShareService {
     else if (done) done();
   }
 
- private:
-  std::shared_ptr<const HostPlugins> plugins_;
-  std::unique_ptr<ShareService> fallback_;
 };
 
 }  // namespace
