@@ -22,14 +22,20 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<con
   // A folder that cannot be locked at all (it cannot be made, say) is not another holder:
   // writing is tried as before and fails or succeeds on its own.
   readOnly_ = lock_.state() == os::FolderLock::State::heldElsewhere;
-  const os::FileText read = os::readFileText(file_);
+  const os::FileText read = os::readFileText(file_, kMaxStoreBytes);
   if (read.outcome == os::ReadOutcome::failed) {
     // Only "does not exist" means empty: the file stays exactly as it is.
     status_ = StoreStatus::unreadable;
     problem_ = read.error;
     return;
   }
-  if (read.outcome == os::ReadOutcome::read) {
+  if (read.outcome == os::ReadOutcome::tooLarge) {
+    // Far larger than any store the program writes: not read at all (it would hold the
+    // start for seconds and take its size in memory), and kept aside like a damaged one.
+    brokenOnOpen_ = true;
+    status_ = StoreStatus::broken;
+    problem_ = "larger than " + std::to_string(kMaxStoreBytes / (1024 * 1024)) + " MiB";
+  } else if (read.outcome == os::ReadOutcome::read) {
     const Json doc = parseOutsideJson(read.text);
     if (doc.is_discarded() || !doc.is_object()) {
       brokenOnOpen_ = true;

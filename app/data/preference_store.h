@@ -28,10 +28,12 @@ namespace emberloom {
 // How the store file was found when the store opened.
 enum class StoreStatus {
   ok,           // read, or not there yet (a fresh store)
-  broken,       // not a store (not JSON, nested too deeply, or of the wrong shape): read as
-                // empty, and kept aside under a time-stamped name at the first write
-  unreadable,   // there but could not be read (no permission, an I/O error): the program runs
-                // on the defaults and never writes this file while it runs
+  broken,       // not a store (not JSON, nested too deeply, of the wrong shape, or larger than
+                // kMaxStoreBytes): read as empty, and kept aside under a time-stamped name at
+                // the first write
+  unreadable,   // there but could not be read (no permission, an I/O error, not a regular
+                // file such as a folder or a pipe): the program runs on the defaults and never
+                // writes this file while it runs
   noDataFolder, // no absolute folder for the store could be found: as unreadable
 };
 
@@ -68,7 +70,7 @@ class PreferenceStore {
   // False when changes stay in memory only (an unreadable file, no data folder, or another
   // program holding the folder).
   bool writable() const { return !readOnly_ && (status_ == StoreStatus::ok || status_ == StoreStatus::broken); }
-  // The system's words for why the file could not be read, or empty.
+  // The system's words for why the file could not be read (or why it was not), or empty.
   const std::string& problem() const { return problem_; }
   const std::filesystem::path& file() const { return file_; }
 
@@ -99,5 +101,10 @@ class PreferenceStore {
 // folder, which the store refuses (StoreStatus::noDataFolder).
 std::filesystem::path defaultDataFolder();
 inline constexpr const char* kStoreFileName = "preferences.json";
+
+// The largest store file that is read. A restore brings at most a 50 MiB backup
+// (kMaxBackupBytes), whose records the store holds as they are; a larger file is no store the
+// program wrote (StoreStatus::broken).
+inline constexpr std::uintmax_t kMaxStoreBytes = 64u * 1024u * 1024u;
 
 }  // namespace emberloom

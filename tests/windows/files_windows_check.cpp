@@ -43,15 +43,17 @@ int main() {
   check(fs::is_directory(folder), "makePrivateFolder makes the folder and its parents");
   const fs::path store = folder / "preferences.json";
 
-  check(readFileText(store).outcome == ReadOutcome::missing, "a missing store reads as missing");
-  check(readFileText(root / "no" / "such" / "preferences.json").outcome == ReadOutcome::missing,
+  constexpr std::uintmax_t kNoLimit = UINTMAX_MAX;
+  check(readFileText(store, kNoLimit).outcome == ReadOutcome::missing, "a missing store reads as missing");
+  check(readFileText(root / "no" / "such" / "preferences.json", kNoLimit).outcome == ReadOutcome::missing,
         "a store under a missing folder reads as missing");
 
   check(replaceFileAtomically(store, "{\"hlm_units\":\"\\\"metric\\\"\"}"), "a new store is written");
   const std::string big(3 * 1024 * 1024, 'x');
   check(replaceFileAtomically(store, big), "a store is replaced");
-  FileText read = readFileText(store);
+  FileText read = readFileText(store, big.size());
   check(read.outcome == ReadOutcome::read && read.text == big, "the replaced store reads back whole");
+  check(readFileText(store, big.size() - 1).outcome == ReadOutcome::tooLarge, "a store over the limit is not read");
   int others = 0;
   for (const auto& entry : fs::directory_iterator(folder)) others += entry.path().filename() != "preferences.json";
   check(others == 0, "a replace leaves no temporary file");

@@ -30,16 +30,21 @@ std::filesystem::path userDataFolder();
 void makePrivateFolder(const std::filesystem::path& folder);
 
 enum class ReadOutcome {
-  read,     // `text` holds the whole file
-  missing,  // the file does not exist
-  failed,   // it exists (or may) but could not be read: no permission, an I/O error, …
+  read,      // `text` holds the whole file
+  missing,   // the file does not exist
+  failed,    // it exists (or may) but could not be read: no permission, an I/O error, not a
+             // regular file (a folder, a pipe, a device), …
+  tooLarge,  // a regular file over the limit given: not read
 };
 struct FileText {
   ReadOutcome outcome = ReadOutcome::missing;
   std::string text;
   std::string error;  // the system's words for a failure
 };
-FileText readFileText(const std::filesystem::path& file);
+// Reads `file` whole when it is a regular file (or a link to one) of at most `maxBytes`.
+// Never waits on what is not a regular file: a pipe with no writer or a device is `failed`
+// at once, without reading from it.
+FileText readFileText(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 // Replaces `file` with `text`: written to a new file in the same folder (readable by the
 // owner only, never an existing file or a link), flushed to the disk, renamed over the old

@@ -106,14 +106,28 @@ void makePrivateFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-FileText readFileText(const std::filesystem::path& file) {
+FileText readFileText(const std::filesystem::path& file, std::uintmax_t maxBytes) {
   FileText result;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a pipe would otherwise wait for a writer, for ever.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     // ENOTDIR: a part of the path is a file, so the store cannot be there either.
     if (errno == ENOENT || errno == ENOTDIR) return result;
     result.outcome = ReadOutcome::failed;
     result.error = std::strerror(errno);
+    return result;
+  }
+  struct stat st {};
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    result.outcome = ReadOutcome::failed;
+    result.error = !known ? std::strerror(errno) : S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    ::close(fd);
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    result.outcome = ReadOutcome::tooLarge;
+    ::close(fd);
     return result;
   }
   char buffer[65536];
@@ -124,6 +138,13 @@ FileText readFileText(const std::filesystem::path& file) {
       if (errno == EINTR) continue;
       result.outcome = ReadOutcome::failed;
       result.error = std::strerror(errno);
+      result.text.clear();
+      ::close(fd);
+      return result;
+    }
+    // A file that grows while it is read is held to the same limit.
+    if (result.text.size() + static_cast<std::size_t>(n) > maxBytes) {
+      result.outcome = ReadOutcome::tooLarge;
       result.text.clear();
       ::close(fd);
       return result;

@@ -119,7 +119,7 @@ void makePrivateFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, ec);
 }
 
-FileText readFileText(const std::filesystem::path& file) {
+FileText readFileText(const std::filesystem::path& file, std::uintmax_t maxBytes) {
   FileText result;
   HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -128,6 +128,19 @@ FileText readFileText(const std::filesystem::path& file) {
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return result;
     result.outcome = ReadOutcome::failed;
     result.error = systemMessage(error);
+    return result;
+  }
+  // A pipe or a device under the store's name is never read: it may never end.
+  LARGE_INTEGER size{};
+  if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileSizeEx(h, &size)) {
+    result.outcome = ReadOutcome::failed;
+    result.error = "not a regular file";
+    ::CloseHandle(h);
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(size.QuadPart) > maxBytes) {
+    result.outcome = ReadOutcome::tooLarge;
+    ::CloseHandle(h);
     return result;
   }
   char buffer[65536];
@@ -141,6 +154,13 @@ FileText readFileText(const std::filesystem::path& file) {
       return result;
     }
     if (n == 0) break;
+    // A file that grows while it is read is held to the same limit.
+    if (result.text.size() + n > maxBytes) {
+      result.outcome = ReadOutcome::tooLarge;
+      result.text.clear();
+      ::CloseHandle(h);
+      return result;
+    }
     result.text.append(buffer, n);
   }
   ::CloseHandle(h);

@@ -2,6 +2,7 @@
 // and a writer killed at random moments never leaving a torn file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,7 +10,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <fstream>
 #include <random>
@@ -53,6 +56,28 @@ void spit(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
   out << text;
 }
+
+// Opens `file` for writing and closes it again should the test still be running after five
+// seconds: a reader stuck waiting on a pipe there then reads its end, and the test fails on
+// what it read rather than hanging.
+class ReleaseAStuckReader {
+ public:
+  explicit ReleaseAStuckReader(fs::path file)
+      : watcher_([this, file = std::move(file)] {
+          for (int i = 0; i < 100 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          if (done_) return;
+          const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) ::close(fd);
+        }) {}
+  ~ReleaseAStuckReader() {
+    done_ = true;
+    watcher_.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread watcher_;
+};
 
 }  // namespace
 
@@ -133,6 +158,10 @@ TEST(PreferenceStore, AStoreThatCannotBeReadIsNeverWritten) {
          spit(file, R"({"hlm_units": "\"metric\""})");
          fs::permissions(file, fs::perms::none);
        }},
+      // What is not a regular file is never read: a pipe would hold the start until someone
+      // writes to it, a device may never end.
+      {"a pipe in its place", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
   };
   for (const Case& k : cases) {
     if (k.name == "no read permission" && ::geteuid() == 0) continue;  // root reads it anyway
@@ -141,28 +170,62 @@ TEST(PreferenceStore, AStoreThatCannotBeReadIsNeverWritten) {
     k.make(file);
     const auto before = fs::symlink_status(file);
     {
-      PreferenceStore store(file);
-      EXPECT_EQ(store.status(), StoreStatus::unreadable) << k.name;
-      EXPECT_FALSE(store.writable()) << k.name;
-      EXPECT_FALSE(store.problem().empty()) << k.name;
+      std::optional<PreferenceStore> store;
+      {
+        const ReleaseAStuckReader release(file);
+        store.emplace(file);
+      }
+      EXPECT_EQ(store->status(), StoreStatus::unreadable) << k.name;
+      EXPECT_FALSE(store->writable()) << k.name;
+      EXPECT_FALSE(store->problem().empty()) << k.name;
       // The program runs on the defaults; a change lives in memory only.
-      EXPECT_FALSE(store.get("hlm_units").has_value()) << k.name;
-      store.set("hlm_units", "\"us\"");
-      store.setMany({{"hlm_welcomeSeen", "true"}});
-      store.flush();
-      EXPECT_EQ(store.get("hlm_units"), "\"us\"") << k.name;
+      EXPECT_FALSE(store->get("hlm_units").has_value()) << k.name;
+      store->set("hlm_units", "\"us\"");
+      store->setMany({{"hlm_welcomeSeen", "true"}});
+      store->flush();
+      EXPECT_EQ(store->get("hlm_units"), "\"us\"") << k.name;
     }
     EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << k.name;
     EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions()) << k.name;
     // Nothing beside it either: no copy, no temporary file, no new store.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << k.name;
-    fs::permissions(file, fs::perms::owner_all);
     if (fs::is_directory(file)) {
       EXPECT_EQ(slurp(file / "x"), "keep") << k.name;
-    } else {
+    } else if (fs::is_regular_file(fs::symlink_status(file))) {
+      fs::permissions(file, fs::perms::owner_all);
       EXPECT_EQ(Json::parse(slurp(file))["hlm_units"], "\"metric\"") << k.name;
     }
   }
+}
+
+TEST(PreferenceStore, AStoreOverTheSizeLimitIsNotReadAndIsKeptAsideAtTheFirstWrite) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "preferences.json";
+  // A valid store, padded past the limit: it is refused for its size alone.
+  const std::string head = R"({"hlm_units": "\"metric\""})";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << head << std::string(kMaxStoreBytes + 1 - head.size(), ' ');
+  }
+  ASSERT_EQ(fs::file_size(file), kMaxStoreBytes + 1);
+  {
+    PreferenceStore store(file, std::make_shared<ManualClock>(utcMicros(2025, 3, 14, 9, 26, 53)));
+    EXPECT_EQ(store.status(), StoreStatus::broken);
+    EXPECT_TRUE(store.writable());
+    EXPECT_FALSE(store.get("hlm_units").has_value());
+    store.set("hlm_units", "\"us\"");
+    store.flush();
+    EXPECT_FALSE(store.lastWriteFailed());
+  }
+  EXPECT_EQ(Json::parse(slurp(file))["hlm_units"], "\"us\"");
+  EXPECT_EQ(fs::file_size(dir.path() / "preferences.json.broken-20250314T092653Z"), kMaxStoreBytes + 1);
+
+  // The limit itself: a file of exactly the limit is read, one byte more is not.
+  const fs::path small = dir.path() / "small.json";
+  spit(small, head);
+  EXPECT_EQ(os::readFileText(small, head.size()).outcome, os::ReadOutcome::read);
+  EXPECT_EQ(os::readFileText(small, head.size()).text, head);
+  EXPECT_EQ(os::readFileText(small, head.size() - 1).outcome, os::ReadOutcome::tooLarge);
 }
 
 TEST(PreferenceStore, ARelativeStorePathIsRefusedAndNothingIsWritten) {
