@@ -1,11 +1,9 @@
 #include "platform/instance_channel.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <QtEndian>
@@ -37,17 +35,19 @@ QString InstanceChannel::nameFor(const std::filesystem::path& dataFolder) {
   if (folder.empty()) folder = dataFolder;
   const QByteArray digest =
       QCryptographicHash::hash(QByteArray::fromStdString(folder.string()), QCryptographicHash::Sha256).toHex().left(24);
-  // Qt makes the runtime folder when it is missing and insists that it is the user's own,
-  // mode 0700.
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  return runtime + QStringLiteral("/emberloom-") + QString::fromLatin1(digest) + QStringLiteral(".socket");
+  const QString socketFolder = privateSocketFolder();
+  if (socketFolder.isEmpty()) return {};
+  return socketFolder + QStringLiteral("/emberloom-") + QString::fromLatin1(digest) + QStringLiteral(".socket");
 }
 
 bool InstanceChannel::handOver(const QString& name, const QStringList& arguments, int connectMs, int answerMs) {
+  if (name.isEmpty()) return false;
   QLocalSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(connectMs)) return false;
+  // The command line goes to this user's own program only: whoever else listens under the
+  // name gets nothing, and this start runs as if no program were running.
+  if (!peerIsThisUser(socket.socketDescriptor())) return false;
   socket.write(encode(arguments));
   if (!socket.waitForBytesWritten(connectMs)) return false;
   while (socket.bytesAvailable() < 1) {
@@ -58,6 +58,7 @@ bool InstanceChannel::handOver(const QString& name, const QStringList& arguments
 }
 
 bool InstanceChannel::listen(const QString& name) {
+  if (name.isEmpty()) return false;
   // The caller holds the store, so no other program of this folder is listening: a socket
   // file already there is a crashed program's.
   QLocalServer::removeServer(name);
