@@ -2,6 +2,7 @@
 // Monday, dates in the interface language, meals sorted by slot, a missing recipe, servings
 // kept between 1 and 24, the calories per day, the shopping list built from the week, and
 // the recipe picker's name-only search.
+#include <QJSEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,32 @@ TEST(PlannerScreen, ServingsStayBetweenOneAndTwentyFour) {
   EXPECT_EQ(texts(p.entries(0), "servings"), (QStringList{"1", "24"}));
   p.model.setServings(ids[0], 2);
   EXPECT_EQ(texts(p.entries(0), "servings"), (QStringList{"2", "24"}));
+}
+
+TEST(PlannerScreen, ServingsButtonsOnAStoredNumberAtTheEndsOfIntStayInBounds) {
+  // A restored backup may hold any whole number; the row's buttons send it plus or minus one
+  // from QML, where it is a JavaScript number.
+  Planner p;
+  p.plan("1", 0, MealSlot::lunch, std::numeric_limits<int>::max());
+  p.plan("2", 0, MealSlot::dinner, std::numeric_limits<int>::min());
+  const QStringList ids = texts(p.entries(0), "id");
+  QJSEngine js;
+  QJSEngine::setObjectOwnership(&p.model, QJSEngine::CppOwnership);
+  js.globalObject().setProperty(QStringLiteral("planner"), js.newQObject(&p.model));
+  const struct {
+    int row;
+    const char* call;
+    const char* servings;
+  } cases[] = {
+      {0, "planner.setServings('%1', 2147483647 + 1)", "24"},
+      {1, "planner.setServings('%1', -2147483648 - 1)", "1"},
+      {0, "planner.setServings('%1', 1e300)", "24"},
+  };
+  for (const auto& c : cases) {
+    const QJSValue result = js.evaluate(QString::fromUtf8(c.call).arg(ids[c.row]));
+    ASSERT_FALSE(result.isError()) << result.toString().toStdString();
+    EXPECT_EQ(texts(p.entries(0), "servings")[c.row], QString::fromUtf8(c.servings)) << c.call;
+  }
 }
 
 TEST(PlannerScreen, AddingPlansTheRecipeAtItsBaseServingsOnTheDayShown) {

@@ -1,6 +1,8 @@
 #include "planner/planner_screen_model.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "application/container.h"
 #include "application/providers.h"
@@ -131,8 +133,12 @@ void PlannerScreenModel::addToDay(int dayIndex, const QString& recipeId, const Q
   c.mealPlanProvider().add(recipe->id, addDays(weekStart_, dayIndex), *chosen, recipe->baseServings);
 }
 
-void PlannerScreenModel::setServings(const QString& entryId, int servings) {
-  ui_.container().mealPlanProvider().setServings(utf8(entryId), servings);
+void PlannerScreenModel::setServings(const QString& entryId, double servings) {
+  if (std::isnan(servings)) return;
+  // Held within int before it becomes one; the plan then keeps it between 1 and 24.
+  const double whole = std::clamp(std::trunc(servings), static_cast<double>(std::numeric_limits<int>::min()),
+                                  static_cast<double>(std::numeric_limits<int>::max()));
+  ui_.container().mealPlanProvider().setServings(utf8(entryId), static_cast<int>(whole));
 }
 
 void PlannerScreenModel::removeEntry(const QString& entryId) { ui_.container().mealPlanProvider().remove(utf8(entryId)); }

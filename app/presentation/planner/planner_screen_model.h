@@ -53,7 +53,9 @@ class PlannerScreenModel : public QObject {
   // Plans the recipe on day `dayIndex` (0 = Monday) of the week shown, in the slot ("breakfast",
   // "lunch", "dinner", "snack"), at the recipe's base servings.
   Q_INVOKABLE void addToDay(int dayIndex, const QString& recipeId, const QString& slot);
-  Q_INVOKABLE void setServings(const QString& entryId, int servings);
+  // The row's buttons send the number shown plus or minus one, which for a stored number at
+  // an end of int lies outside it: the number comes as a JavaScript number, never wrapped.
+  Q_INVOKABLE void setServings(const QString& entryId, double servings);
   Q_INVOKABLE void removeEntry(const QString& entryId);
   Q_INVOKABLE void clearWeek();
   // Puts the week's ingredient lines on the shopping list, scaled to the planned servings
