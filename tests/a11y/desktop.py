@@ -445,6 +445,21 @@ class Desktop:
                 break
         return self.focused()
 
+    def click(self, obj, settle=0.3):
+        """Clicks the middle of obj with the pointer's left button, through XTest."""
+        from Xlib.ext import xtest
+        self._check_alive()
+        e = extents(obj)
+        if e is None or e[2] <= 0 or e[3] <= 0:
+            raise SetupError("cannot click %s: it has no area on screen" % describe(obj))
+        xtest.fake_input(self.x, self._X.MotionNotify, x=e[0] + e[2] // 2, y=e[1] + e[3] // 2)
+        self.x.sync()
+        self.pump(0.05)
+        xtest.fake_input(self.x, self._X.ButtonPress, 1)
+        xtest.fake_input(self.x, self._X.ButtonRelease, 1)
+        self.x.sync()
+        self.pump(settle)
+
     # Teardown ---------------------------------------------------------------------------
 
     def close(self):
