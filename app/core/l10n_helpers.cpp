@@ -110,6 +110,10 @@ std::string languageCodeOf(std::string_view localeTag) {
 }
 
 std::string pluralCategory(std::string_view languageCode, std::int64_t count) {
+  return pluralCategoryOfAmount(languageCode, static_cast<double>(count));
+}
+
+std::string pluralCategoryOfAmount(std::string_view languageCode, double amount) {
   const std::string code = languageCodeOf(languageCode);
   PluralCache& cache = pluralCache();
   std::lock_guard lock(cache.mutex);
@@ -124,7 +128,7 @@ std::string pluralCategory(std::string_view languageCode, std::int64_t count) {
     rules = uncached.get();
   }
   if (!rules) return "other";
-  return toUtf8(rules->select(static_cast<double>(count)));
+  return toUtf8(rules->select(amount));
 }
 
 PluralForm selectPluralForm(std::string_view languageCode, std::int64_t count, bool hasZeroForm) {

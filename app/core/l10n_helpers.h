@@ -16,6 +16,9 @@ std::string languageCodeOf(std::string_view localeTag);
 // The CLDR plural category of a whole number in a language ("one", "other", "many", …),
 // from ICU's rules. "other" when the rules cannot be had.
 std::string pluralCategory(std::string_view languageCode, std::int64_t count);
+// The same for an amount with a fraction, read with its visible decimals (1.5 is "other" in
+// English and "one" in French).
+std::string pluralCategoryOfAmount(std::string_view languageCode, double amount);
 
 enum class PluralForm { zero, one, other };
 // The form a counted message uses: zero for exactly 0 when the message has a zero form, one
