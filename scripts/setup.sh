@@ -12,7 +12,7 @@ program_only=false
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-dialogs
   qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qt-labs-platform qml6-module-qtqml

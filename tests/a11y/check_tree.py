@@ -13,8 +13,8 @@ Starts the program (see desktop.py) and fails, listing the objects concerned, wh
   screen (showing, unless it is both hidden and disabled);
 - on the recipe page or in cook mode, a focusable object has no role a reader can tell (a
   filler, a panel, plain text) or no name; the header's icon buttons are not named by their
-  tooltips; the servings are not radio buttons with the chosen one checked; the stars do
-  not read as checked up to the rating;
+  tooltips; the servings are not radio buttons named "Serves N" with the chosen one checked;
+  the stars are not radio buttons with only the star given checked;
 - the Press action of the page's favourite button or of a timer button does nothing, or a
   dialog (timer, collection picker, share sheet) is not a dialog named by its title.
 
@@ -43,9 +43,9 @@ TEXT_ROLES = {"label", "static", "text", "heading", "paragraph"}
 VAGUE_ROLES = {"unknown", "invalid", "filler", "panel", "redundant object"}
 # The header's icon buttons, by their tooltips.
 HEADER_TIPS = ["Back", "Save recipe", "Add to collection", "Share"]
-SERVINGS = ["\U0001F465 2", "\U0001F465 4", "\U0001F465 6"]
+SERVINGS = ["Serves 2", "Serves 4", "Serves 6"]
 STARS = ["Your rating %d" % k for k in range(1, 6)]
-STAR_ROLES = {"check box", "toggle button"}
+STAR_ROLES = {"radio button"}
 
 
 def key_of(obj):
@@ -178,7 +178,7 @@ def check_recipe_page(d, page_objects, recipe, base_servings, where):
     for tip in HEADER_TIPS:
         if not find(objs, tip, {"push button"}):
             failures.append("%s: no push button named %r (the icon button's tooltip)" % (where, tip))
-    chosen = "\U0001F465 %d" % base_servings
+    chosen = "Serves %d" % base_servings
     if chosen in SERVINGS:
         failures += check_group([o for n in SERVINGS for o in find(objs, n)], chosen, CHIP_ROLES, where,
                                 "servings choice")
@@ -191,15 +191,15 @@ def check_recipe_page(d, page_objects, recipe, base_servings, where):
             failures.append("%s: stars read as checked before any rating: %s" % (where, lit))
         flat = [o for o in stars if role_name(o) not in STAR_ROLES]
         if flat:
-            failures.append("%s: stars exported with a role that carries no checked state:\n    %s" % (where, lines(flat)))
+            failures.append("%s: stars not exported as a choice of one (radio buttons):\n    %s" % (where, lines(flat)))
 
         def three_stars():
             now = [next(iter(find(page_objects(), n)), None) for n in STARS]
             if None in now:
                 return None
-            return now if [("checked" in states(o)) for o in now] == [True, True, True, False, False] else None
+            return now if [("checked" in states(o)) for o in now] == [False, False, True, False, False] else None
         try:
-            activate(d, stars[2], three_stars, "the first three stars checked after pressing the third", failures)
+            activate(d, stars[2], three_stars, "only the third star checked after pressing it", failures)
         except desktop.SetupError as e:
             failures.append("%s: %s; the stars:\n    %s" % (where, e, lines(stars)))
 
@@ -218,7 +218,8 @@ def check_recipe_page(d, page_objects, recipe, base_servings, where):
     if not chips:
         failures.append("%s: no timer chip (a push button named 'Timer: …') on the page of %r" % (where, recipe))
     else:
-        open_dialog(d, chips[0], name_of(chips[0])[len("Timer: "):], where, failures)
+        # "Timer: 10–12 minutes (3 / 6)": the dialog is named by the duration.
+        open_dialog(d, chips[0], re.sub(r" \(\d+ / \d+\)$", "", name_of(chips[0])[len("Timer: "):]), where, failures)
     for title in ("Add to collection", "Share"):
         button = find(page_objects(), title, {"push button"})
         if button:

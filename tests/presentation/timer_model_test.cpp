@@ -74,6 +74,44 @@ TEST(TimerModel, CountsFromStartToTheTickAndSignalsTheEndOnce) {
   EXPECT_EQ(world.desktop.alertSound->played, 1);
 }
 
+// What a screen reader hears: the start with the time left, every whole minute, 0:30 and 0:10,
+// then "Time's up!" as the one urgent message; a late tick speaks the true time once.
+TEST(TimerModel, SpeaksTheStartEachMinuteTheLastSecondsAndTheEnd) {
+  TimerWorld world;
+  TimerModel timer;
+  QSignalSpy spoken(&timer, &TimerModel::spoken);
+  timer.setMinutes(2);
+  EXPECT_EQ(spoken.count(), 0) << "nothing is spoken before Start";
+  timer.start();
+  for (int s = 0; s < 120; ++s) world.second(timer);
+  QStringList texts;
+  QList<bool> urgent;
+  for (const auto& call : spoken) {
+    texts << call.at(0).toString();
+    urgent << call.at(1).toBool();
+  }
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Timer: Running… 2:00"), QStringLiteral("Timer: 1:00"),
+                                QStringLiteral("Timer: 0:30"), QStringLiteral("Timer: 0:10"),
+                                QStringLiteral("Time's up!")}));
+  EXPECT_EQ(urgent, (QList<bool>{false, false, false, false, true}));
+
+  // A tick that comes late (the machine slept past a mark) speaks the time it finds, once.
+  TimerModel late;
+  QSignalSpy lateSpoken(&late, &TimerModel::spoken);
+  late.setMinutes(3);
+  late.start();
+  world.steady->advance(100 * kSecond);  // 3:00 → 1:20, past the 2:00 mark
+  late.tick();
+  world.second(late);
+  ASSERT_EQ(lateSpoken.count(), 2);
+  EXPECT_EQ(lateSpoken.at(1).at(0).toString(), QStringLiteral("Timer: 1:20"));
+
+  // Reset and Start again begin anew.
+  late.reset();
+  late.start();
+  EXPECT_EQ(lateSpoken.last().at(0).toString(), QStringLiteral("Timer: Running… 3:00"));
+}
+
 TEST(TimerModel, AsksForTheWindowsAttentionOnlyWhenItIsNotInFront) {
   for (bool active : {true, false}) {
     TimerWorld world;

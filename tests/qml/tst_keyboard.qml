@@ -272,7 +272,10 @@ AppTestCase {
         compare(focusName(), "star3")
         keyClick(Qt.Key_Space)
         compare(TestHarness.rating("2"), 3)
-        for (let k = 1; k <= 5; ++k) compare(named("star" + k).checked, k <= 3, "star " + k + " reads as it shows")
+        for (let k = 1; k <= 5; ++k) {
+            compare(named("star" + k).filled, k <= 3, "star " + k + " shows the rating")
+            compare(named("star" + k).checked, k === 3, "only the star given reads as chosen")
+        }
         tabToName("noteField")
         for (const c of "crisp") keyClick(c)
         keyClick(Qt.Key_Tab)
@@ -423,5 +426,349 @@ AppTestCase {
         settle()
         compare(Nav.depth, 1, "Escape leaves cook mode")
         tryVerify(() => opener.activeFocus, 2000, "the keyboard is back on Start Cook Mode, not on " + focusName())
+    }
+
+    SignalSpy { id: heard; target: Announce; signalName: "announced" }
+
+    // The focused item is a control a reader can name (a button, a field, a list), not a
+    // scope or a page that leaves the next Tab to start over.
+    function onAControl() {
+        const f = app.activeFocusItem
+        return f !== null && (f.focusPolicy !== undefined || f.cursorPosition !== undefined || f.currentIndex !== undefined)
+    }
+    function ancestorNamed(item, name) {
+        for (let i = item; i; i = i.parent) if (i.objectName === name) return i
+        return null
+    }
+
+    // Where the program moves the focus itself, the ring shows while the keyboard is in use:
+    // a page's first control, Next when cook mode opens, Start and then Reset in the timer.
+    // Opened with the mouse, nothing shows a ring.
+    function test_the_program_moves_the_focus_with_its_ring() {
+        openRecipeByKeyboard("1")
+        verify(ringShown(named("backButton")), "Back shows its ring on a page opened by keyboard")
+        tabToName("cookModeButton")
+        keyClick(Qt.Key_Return)
+        settle()
+        const forward = named("cookModeForward")
+        tryVerify(() => forward.activeFocus, 2000, "Next has the keyboard")
+        verify(ringShown(forward), "Next shows its ring when cook mode opens by keyboard")
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_T)
+        const host = named("timerDialogHost")
+        tryVerify(() => host.current !== null && host.current.opened, 2000, "T opens the step's timer")
+        const start = named("timerStart", host.current.contentItem)
+        tryVerify(() => start.activeFocus, 2000)
+        verify(ringShown(start), "Start shows its ring")
+        keyClick(Qt.Key_Space)
+        const reset = named("timerReset", host.current.contentItem)
+        tryVerify(() => reset.activeFocus, 2000, "running, the keyboard moves to Reset")
+        verify(ringShown(reset), "Reset shows its ring")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => host.current === null, 2000)
+        verify(ringShown(app.activeFocusItem), "back in cook mode the ring shows on " + focusName())
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Escape)
+        settle()
+        compare(Nav.depth, 0)
+
+        // With the mouse, the page opens without a ring.
+        mouseClick(card("2"))
+        settle()
+        tryVerify(() => named("backButton").activeFocus, 2000)
+        verify(!ringShown(named("backButton")), "no ring after a click")
+    }
+
+    // Ctrl+4 leaves the keyboard on the chosen segment; "Clear checked" goes away with the
+    // items it cleared and leaves the keyboard on the list, or on the segments when the list
+    // is empty.
+    function test_the_focus_goes_on_to_what_comes_next() {
+        TestHarness.addShoppingItems(4, 2)
+        TestHarness.setSavedTab("shopping")
+        openApp(1100, 720)
+        keyClick(Qt.Key_4, Qt.ControlModifier)
+        settle()
+        tryVerify(() => focusName() === "segment_shopping", 2000, "Ctrl+4 leaves the keyboard on the segment, not on " + focusName())
+        verify(ringShown(app.activeFocusItem))
+        tabToName("clearChecked")
+        keyClick(Qt.Key_Return)
+        settle()
+        compare(TestHarness.shoppingItems().length, 2)
+        tryVerify(() => focusName() === "openItems", 2000, "the list has the keyboard, not " + focusName())
+        verify(onAControl())
+        // All ticked and cleared: the segments take the keyboard.
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Space)
+        settle()
+        tabToName("clearChecked")
+        keyClick(Qt.Key_Return)
+        settle()
+        compare(TestHarness.shoppingItems().length, 0)
+        tryVerify(() => focusName() === "segment_shopping", 2000, "an empty list leaves the keyboard on the segments, not on " + focusName())
+    }
+
+    // Tab reaches the ticked items under the list's rows and scrolls each into view.
+    function test_tab_scrolls_the_ticked_items_into_view() {
+        TestHarness.addShoppingItems(30, 4)
+        TestHarness.setSavedTab("shopping")
+        openApp(1100, 720)
+        keyClick(Qt.Key_4, Qt.ControlModifier)
+        settle()
+        const list = named("openItems")
+        let ticks = 0
+        for (let i = 0; i < 20 && ticks < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            if (focusName() !== "checkedTick" && focusName() !== "checkedRemove") continue
+            ++ticks
+            tryVerify(() => wholyInside(app.activeFocusItem, list), 1000, "ticked item " + ticks + " is scrolled into view")
+        }
+        verify(ticks >= 2, "Tab reaches the ticked items")
+    }
+
+    // A step's timer chips are one Tab stop with the arrows between them, and each names its step.
+    function test_a_steps_timer_chips_are_one_tab_stop() {
+        openRecipeByKeyboard("3")
+        const first = tabToName("timerChip")
+        const group = ancestorNamed(first, "timerChips")
+        compare(first.text, "3 minutes")
+        verify(first.Accessible.name.indexOf("3 minutes") >= 0 && first.Accessible.name.indexOf("(1 / ") >= 0, first.Accessible.name)
+        verify(ringShown(first))
+        keyClick(Qt.Key_Right)
+        compare(app.activeFocusItem.text, "6–8 minutes", "Right goes to the step's next chip")
+        verify(ringShown(app.activeFocusItem))
+        keyClick(Qt.Key_Left)
+        verify(first.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(ancestorNamed(app.activeFocusItem, "timerChips") !== group, "Tab leaves the step's chips at once")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(ancestorNamed(app.activeFocusItem, "timerChips") === group, "Shift+Tab comes back to them")
+    }
+
+    // What happens away from the focus is announced: cook mode's new step with its number and
+    // text, the timer's start, its time left at whole minutes, 0:30 and 0:10, and the end as
+    // an alert; the entry the open language list moves to.
+    function test_changes_away_from_the_focus_are_announced() {
+        openRecipeByKeyboard("1")
+        tabToName("cookModeButton")
+        keyClick(Qt.Key_Return)
+        settle()
+        heard.clear()
+        keyClick(Qt.Key_Right)
+        compare(heard.count, 1)
+        compare(heard.signalArguments[0][0], named("cookModeCounter").text + ". " + named("cookStepText").text)
+        verify(named("cookModeCounter").text.indexOf("2 / ") === 0)
+        compare(heard.signalArguments[0][1], false)
+        keyClick(Qt.Key_Left)
+        compare(heard.count, 2, "Prev is announced as well")
+        verify(heard.signalArguments[1][0].indexOf("1 / ") === 0)
+
+        Timers.open(1, "1 minute")
+        const host = named("timerDialogHost")
+        tryVerify(() => host.current !== null && host.current.opened, 2000)
+        const dialog = host.current
+        heard.clear()
+        keyClick(Qt.Key_Space)
+        compare(heard.signalArguments[0][0], "Timer: Running… 1:00")
+        for (let s = 0; s < 60; ++s) {
+            TestHarness.advanceSteadyClock(1)
+            dialog.timer.tick()
+        }
+        const said = heard.signalArguments.map(a => a[0] + (a[1] ? " (alert)" : ""))
+        compare(said, ["Timer: Running… 1:00", "Timer: 0:30", "Timer: 0:10", "Time's up! (alert)"])
+        compare(named("urgentAnnouncer").Accessible.name, "Time's up!", "the alert is the live region's name")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => host.current === null, 2000)
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Escape)
+        settle()
+
+        Nav.push("/settings")
+        settle()
+        const box = named("languageDropDown")
+        box.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => box.popup.opened, 2000, "Space opens the language list")
+        heard.clear()
+        keyClick(Qt.Key_Down)
+        compare(heard.count, 1, "moving in the list announces the entry")
+        compare(heard.signalArguments[0][0], box.settings.languages[box.highlightedIndex].name)
+        compare(named("politeAnnouncer").Accessible.name, heard.signalArguments[0][0])
+        keyClick(Qt.Key_Escape)
+    }
+
+    // The cooking tasks with the keyboard alone: each key counted, and after each the focus on
+    // a control (never on nothing, a page or a scope the next Tab would start over from).
+    property var keyLog: []
+    property int keys: 0
+    function press(key, modifiers) {
+        keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers)
+        ++keys
+        wait(0)
+        verify(onAControl(), "after key " + keys + " (" + key + ") the focus is on a control, not on "
+               + (app.activeFocusItem ? app.activeFocusItem + " " + focusName() : "nothing"))
+    }
+    function typeText(text) { for (const c of text) press(c) }
+    // Tab (or Shift+Tab) until the named control has the focus.
+    function tabUntil(name, backward) {
+        for (let i = 0; i < 60 && focusName() !== name; ++i) press(Qt.Key_Tab, backward ? Qt.ShiftModifier : Qt.NoModifier)
+        compare(focusName(), name, "Tab reaches " + name)
+        return app.activeFocusItem
+    }
+    function task(name, run) {
+        const before = keys
+        run()
+        keyLog.push(name + ": " + (keys - before))
+    }
+
+    function test_twelve_cooking_tasks_by_keyboard() {
+        openApp(1280, 720)
+        keys = 0
+        keyLog = []
+        const g = grid()
+        const target = g.recipes.idAt(149)
+
+        task("open the 150th recipe", () => {
+            for (let i = 0; i < 30 && focusName().indexOf("recipeCard_") !== 0; ++i) press(Qt.Key_Tab)
+            press(Qt.Key_End)
+            let index = g.count - 1
+            while (index - g.pageStep() >= 149) { press(Qt.Key_PageUp); index -= g.pageStep() }
+            while (index - g.columns >= 149) { press(Qt.Key_Up); index -= g.columns }
+            while (index > 149) { press(Qt.Key_Left); --index }
+            compare(focusName(), "recipeCard_" + target)
+            press(Qt.Key_Return)
+            settle()
+            compare(Nav.pages[Nav.depth - 1].location, "/recipe/" + target)
+        })
+        task("6 servings and metric", () => {
+            tabUntil("temperaturePill")
+            press(Qt.Key_Space)
+            verify(named("temperaturePill").text.indexOf("°C") > 0, "the page shows °C")
+            press(Qt.Key_Tab)
+            for (let i = 0; i < 3 && focusName() !== "servings6"; ++i) press(Qt.Key_Right)
+            press(Qt.Key_Space)
+            verify(named("servings6").checked)
+        })
+        task("add all", () => {
+            tabUntil("addAllButton")
+            press(Qt.Key_Space)
+            verify(TestHarness.shoppingLines().length > 0)
+        })
+        task("rate 4", () => {
+            tabUntil("star1")
+            for (let i = 0; i < 3; ++i) press(Qt.Key_Right)
+            press(Qt.Key_Space)
+            compare(TestHarness.rating(target), 4)
+        })
+        task("write a note", () => {
+            tabUntil("noteField")
+            typeText("Crisp")
+            press(Qt.Key_Tab)
+            press(Qt.Key_Space)
+            compare(TestHarness.storedNote(target), "Crisp")
+        })
+        task("new collection", () => {
+            tabUntil("collectionButton")
+            press(Qt.Key_Space)
+            const picker = windowDialog("collectionPicker")
+            tryVerify(() => picker.opened && focusName() === "collectionNameField", 2000)
+            typeText("Brunch")
+            press(Qt.Key_Return)
+            compare(TestHarness.collections().length, 1)
+            compare(TestHarness.collections()[0].recipeIds, [target])
+            press(Qt.Key_Escape)
+            tryVerify(() => !picker.visible, 2000)
+            compare(focusName(), "collectionButton")
+        })
+        task("cook mode to step 3 and its timer", () => {
+            tabUntil("cookModeButton", true)
+            press(Qt.Key_Return)
+            settle()
+            press(Qt.Key_Right)
+            press(Qt.Key_Right)
+            verify(named("cookModeCounter").text.indexOf("3 / ") === 0)
+            press(Qt.Key_T)
+            const host = named("timerDialogHost")
+            tryVerify(() => host.current !== null && host.current.opened, 2000)
+            press(Qt.Key_Space)
+            verify(host.current.timer.running)
+            press(Qt.Key_Escape)
+            tryVerify(() => host.current === null, 2000)
+            press(Qt.Key_Escape)
+            press(Qt.Key_Escape)
+            settle()
+            compare(Nav.depth, 0)
+        })
+        task("plan for next Tuesday", () => {
+            press(Qt.Key_3, Qt.ControlModifier)
+            settle()
+            const tab = named("plannerTab")
+            tabUntil("nextWeek")
+            press(Qt.Key_Space)
+            compare(focusName(), "nextWeek", "the arrow keeps the keyboard")
+            for (let i = 0; i < 40 && !(focusName() === "addRecipe" && ancestorNamed(app.activeFocusItem, "dayCard1")); ++i)
+                press(Qt.Key_Tab)
+            verify(ancestorNamed(app.activeFocusItem, "dayCard1") !== null, "Tuesday's add button")
+            press(Qt.Key_Space)
+            tryVerify(() => tab.picker.opened, 2000)
+            press(Qt.Key_Down)
+            press(Qt.Key_Return)
+            tryVerify(() => tab.slotSheet.opened, 2000)
+            press(Qt.Key_Down)
+            press(Qt.Key_Down)
+            press(Qt.Key_Return)
+            tryVerify(() => !tab.slotSheet.visible, 2000)
+            const monday = new Date(TestHarness.thisMonday() + "T12:00:00")
+            const tuesday = new Date(monday.getTime() + 8 * 86400000)
+            const key = tuesday.getFullYear() + "-" + String(tuesday.getMonth() + 1).padStart(2, "0") + "-"
+                        + String(tuesday.getDate()).padStart(2, "0")
+            const plan = TestHarness.mealPlan()
+            verify(plan.some(m => m.date === key && m.slot === "dinner"), key + " in " + JSON.stringify(plan))
+            tryVerify(() => focusName().indexOf("mealRow") === 0, 2000, "the new meal's row has the keyboard, not " + focusName())
+        })
+        task("build the list", () => {
+            tabUntil("buildShoppingList")
+            const before = TestHarness.shoppingLines().length
+            press(Qt.Key_Space)
+            verify(TestHarness.shoppingLines().length > before)
+        })
+        task("tick two and clear them", () => {
+            press(Qt.Key_4, Qt.ControlModifier)
+            settle()
+            for (let i = 0; i < 2 && focusName() !== "segment_shopping"; ++i) press(Qt.Key_Right)
+            press(Qt.Key_Space)
+            settle()
+            tabUntil("openItems")
+            const count = TestHarness.shoppingItems().length
+            press(Qt.Key_Space)
+            press(Qt.Key_Space)
+            compare(TestHarness.shoppingItems().filter(i => i.checked).length, 2)
+            tabUntil("clearChecked")
+            press(Qt.Key_Space)
+            compare(TestHarness.shoppingItems().length, count - 2)
+        })
+        task("Italian and dark", () => {
+            tabUntil("settingsButton", true)
+            press(Qt.Key_Space)
+            settle()
+            tabUntil("languageDropDown")
+            press(Qt.Key_Space)
+            const box = named("languageDropDown")
+            tryVerify(() => box.popup.opened, 2000)
+            for (let i = 0; i < 8 && box.settings.languages[box.highlightedIndex].code !== "it"; ++i) press(Qt.Key_Down)
+            press(Qt.Key_Return)
+            tryVerify(() => Messages.language === "it", 2000)
+            tabUntil("theme_dark")
+            press(Qt.Key_Space)
+            compare(App.themeMode, "dark")
+        })
+        task("make a backup", () => {
+            tabUntil("backupRow")
+            press(Qt.Key_Space)
+            settle()
+            tryVerify(() => onAControl(), 2000)
+        })
+        console.log("the twelve tasks by keyboard, keys each: " + keyLog.join("; ") + "; in all " + keys)
     }
 }

@@ -14,6 +14,8 @@ Rectangle {
     signal addRequested(int day)
 
     objectName: "dayCard" + index
+    // The day's name, for the meals' and the sheets' names.
+    readonly property string dayName: card.modelData.name
     implicitHeight: column.implicitHeight
     radius: Theme.sizes.cardRadius
     color: Theme.card

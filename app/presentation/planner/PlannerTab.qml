@@ -26,6 +26,47 @@ Item {
         picker.pick()
     }
 
+    // The item named `name` under `root`: the week's header and days are made by the
+    // catalogue's builder, out of reach of ids.
+    function findNamed(root, name) {
+        if (!root) return null
+        if (root.objectName === name) return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = findNamed(root.children[i], name)
+            if (found) return found
+        }
+        return null
+    }
+    // The planned meals' rows of a day, by their entries' ids.
+    function mealRows(day) {
+        const card = findNamed(tab, "dayCard" + day)
+        const rows = {}
+        if (!card) return rows
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName.indexOf("mealRow") === 0) rows[child.entryId !== undefined ? child.entryId : child.modelData.id] = child
+                else walk(child)
+            }
+        }
+        walk(card)
+        return rows
+    }
+    // After a slot is chosen, the keyboard goes to the new meal's row.
+    function plan(day, recipeId, slot) {
+        const before = mealRows(day)
+        tab.model.addToDay(day, recipeId, slot)
+        Qt.callLater(() => {
+            const after = mealRows(day)
+            for (const id in after) if (!(id in before)) { InputMode.focus(after[id]); return }
+        })
+    }
+
+    // Shown (Ctrl+3 or its tab), the tab gives the keyboard to its first control.
+    onActiveFocusChanged: if (activeFocus && Window.activeFocusItem === tab) InputMode.focus(findNamed(tab, "previousWeek"))
+    // A day's control Tab reaches below the window's edge is scrolled into view.
+    FocusInView { locate: () => tab.findNamed(tab, "plannerDays") }
+
     Connections {
         target: tab.model
         function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
@@ -150,7 +191,8 @@ Item {
     SlotSheet {
         id: slotSheet
         mealSlots: tab.model.mealSlots
-        onChosen: (slot) => tab.model.addToDay(tab.addingDay, tab.addingRecipe, slot)
+        dayName: tab.addingDay >= 0 && tab.findNamed(tab, "dayCard" + tab.addingDay) ? tab.findNamed(tab, "dayCard" + tab.addingDay).dayName : ""
+        onChosen: (slot) => tab.plan(tab.addingDay, tab.addingRecipe, slot)
     }
 
     SnackBar {

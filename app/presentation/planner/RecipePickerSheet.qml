@@ -25,6 +25,7 @@ BottomSheet {
 
     heightShare: 0.9
     initialFocus: field
+    title: Messages.pickRecipe
 
     RecipePickerModel { id: recipes }
     // The list once the catalogue is there, else null.
@@ -39,6 +40,7 @@ BottomSheet {
         font.pixelSize: Theme.type.titleLarge
         color: Theme.c.onSurface
         Accessible.role: Accessible.Heading
+        property int readerRole: Accessible.Heading
         Accessible.name: text
     }
     SearchField {

@@ -12,6 +12,9 @@ BottomSheet {
     signal chosen(string slot)
 
     initialFocus: group
+    // Named by what it does: "Add recipe (Tuesday)".
+    property string dayName: ""
+    title: dayName === "" ? Messages.addRecipe : Messages.addRecipe + " (" + dayName + ")"
 
     RovingGroup {
         id: group

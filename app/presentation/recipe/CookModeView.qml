@@ -19,8 +19,12 @@ FocusScope {
         const prevHadFocus = prevButton.activeFocus
         view.model.prev()
         if (prevHadFocus && !view.model.canGoBack)
-            forwardButton.forceActiveFocus()
+            InputMode.focus(forwardButton)
     }
+    // The step shown changes away from the keyboard's focus (on Next, Prev or the keys): a
+    // screen reader hears its number and text.
+    readonly property int stepIndex: view.model.index
+    onStepIndexChanged: if (view.model.hasSteps) Announce.say(view.model.spokenStep)
     function openTimer(index) {
         const timer = view.model.timers[index]
         if (timer !== undefined)

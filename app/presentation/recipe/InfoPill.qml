@@ -10,13 +10,17 @@ AbstractButton {
 
     property string iconName: ""
     property bool tappable: false
+    // Whether the temperature shows in °C: a press switches to the other units.
+    property bool metric: false
 
     implicitHeight: 32
     implicitWidth: row.implicitWidth + 24
     enabled: tappable
     focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: text
+    // Pressed, it switches the units: its name says so after the temperature, with the units
+    // it switches to.
+    Accessible.name: tappable ? text + " \u00B7 " + Messages.sectionUnits + ": " + (metric ? Messages.unitsUs : Messages.unitsMetric) : text
     Accessible.onPressAction: clicked()
     // Enter acts as Space does (Qt's buttons take only Space).
     Keys.onReturnPressed: clicked()

@@ -75,7 +75,7 @@ Column {
             text: Messages.saveNote
             onClicked: {
                 editor.model.saveNote(area.text)
-                if (area.activeFocus) saveButton.forceActiveFocus()
+                if (area.activeFocus) InputMode.focus(saveButton)
             }
         }
     }

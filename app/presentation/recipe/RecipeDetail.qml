@@ -28,7 +28,7 @@ Item {
         return false
     }
 
-    Component.onCompleted: if (detail.visible) header.backButton.forceActiveFocus()
+    Component.onCompleted: if (detail.visible) InputMode.focus(header.backButton)
 
     Connections {
         target: detail.Window.window

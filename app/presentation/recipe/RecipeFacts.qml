@@ -47,6 +47,7 @@ Column {
             iconName: "device_thermostat"
             text: facts.model.temperatureText
             tappable: true
+            metric: facts.model.metric
             onClicked: facts.model.toggleUnits()
         }
         ServingsControl { model: facts.model }

@@ -40,7 +40,8 @@ RovingGroup {
                 focusPolicy: Qt.ClickFocus
                 text: modelData.label
                 indicator: null
-                Accessible.name: text
+                // "Serves 6": the picture before the number is not read.
+                Accessible.name: modelData.spoken
                 Accessible.onPressAction: clicked()
                 Keys.onPressed: (event) => control.keys(event, index)
                 // The choice is the model's: a click asks for it and leaves the check to it.

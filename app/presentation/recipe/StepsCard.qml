@@ -47,54 +47,68 @@ SectionCard {
                     color: Theme.c.onSurface
                     font.pixelSize: Theme.type.bodyMedium
                 }
-                Flow {
+                // A step's chips are one Tab stop; Left and Right move between them, so the
+                // page stays quick to cross with Tab.
+                RovingGroup {
+                    id: chips
+                    objectName: "timerChips"
                     width: parent.width
-                    spacing: 8
+                    implicitHeight: chipFlow.implicitHeight
                     visible: step.modelData.timers.length > 0
-                    Repeater {
-                        model: step.modelData.timers
-                        delegate: AbstractButton {
-                            id: chip
-                            required property var modelData
-                            objectName: "timerChip"
-                            implicitHeight: 32
-                            implicitWidth: chipRow.implicitWidth + 24
-                            focusPolicy: Qt.StrongFocus
-                            text: modelData.label
-                            Accessible.role: Accessible.Button
-                            // Read as cook mode's timer buttons read: what it is, then the time.
-                            Accessible.name: Messages.timerTitle + ": " + text
-                            Accessible.onPressAction: clicked()
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            onClicked: card.timerRequested(modelData.minutes, modelData.label)
-                            background: Rectangle {
-                                radius: 8
-                                color: chip.hovered ? Theme.alpha(Theme.c.onSurface, 0.06) : "transparent"
-                                border.width: 1
-                                border.color: Theme.c.outlineVariant
-                                FocusRing { shown: chip.visualFocus; radius_: 8 }
-                            }
-                            contentItem: Item {
-                                Row {
-                                    id: chipRow
-                                    anchors.centerIn: parent
-                                    spacing: 6
-                                    IconImage {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: 16
-                                        height: 16
-                                        sourceSize.width: 32
-                                        sourceSize.height: 32
-                                        source: Pictures.assetUrl("assets/icons/timer.svg")
-                                        color: card.model.accentText
-                                    }
-                                    Label {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: chip.text
-                                        color: Theme.c.onSurface
-                                        font.pixelSize: Theme.type.bodySmall
-                                        font.weight: Font.DemiBold
+                    activeFocusOnTab: visible
+                    buttons: chipButtons
+                    Flow {
+                        id: chipFlow
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            id: chipButtons
+                            model: step.modelData.timers
+                            delegate: AbstractButton {
+                                id: chip
+                                required property var modelData
+                                required property int index
+                                objectName: "timerChip"
+                                implicitHeight: 32
+                                implicitWidth: chipRow.implicitWidth + 24
+                                focusPolicy: Qt.ClickFocus
+                                text: modelData.label
+                                Accessible.role: Accessible.Button
+                                // What it is, the time, then the step it belongs to.
+                                Accessible.name: modelData.spoken
+                                Accessible.onPressAction: clicked()
+                                Keys.onPressed: (event) => chips.keys(event, index)
+                                Keys.onReturnPressed: clicked()
+                                Keys.onEnterPressed: clicked()
+                                onClicked: card.timerRequested(modelData.minutes, modelData.label)
+                                background: Rectangle {
+                                    radius: 8
+                                    color: chip.hovered ? Theme.alpha(Theme.c.onSurface, 0.06) : "transparent"
+                                    border.width: 1
+                                    border.color: Theme.c.outlineVariant
+                                    FocusRing { shown: chip.visualFocus; radius_: 8 }
+                                }
+                                contentItem: Item {
+                                    Row {
+                                        id: chipRow
+                                        anchors.centerIn: parent
+                                        spacing: 6
+                                        IconImage {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 16
+                                            height: 16
+                                            sourceSize.width: 32
+                                            sourceSize.height: 32
+                                            source: Pictures.assetUrl("assets/icons/timer.svg")
+                                            color: card.model.accentText
+                                        }
+                                        Label {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: chip.text
+                                            color: Theme.c.onSurface
+                                            font.pixelSize: Theme.type.bodySmall
+                                            font.weight: Font.DemiBold
+                                        }
                                     }
                                 }
                             }

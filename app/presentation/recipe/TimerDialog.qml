@@ -30,7 +30,7 @@ Dialog {
     // Nothing may sound once the dialog goes, not even during its closing animation.
     onAboutToHide: countdown.stop()
     // The keyboard starts on Start, or on Reset when there is nothing to start.
-    onOpened: (countdown.canStart ? startButton : resetButton).forceActiveFocus()
+    onOpened: InputMode.focus(countdown.canStart ? startButton : resetButton)
 
     background: Rectangle {
         radius: 28
@@ -42,6 +42,7 @@ Dialog {
     TimerModel {
         id: countdown
         windowActive: content.Window.active
+        onSpoken: (text, urgent) => urgent ? Announce.alert(text) : Announce.say(text)
     }
 
     contentItem: ColumnLayout {
@@ -69,7 +70,8 @@ Dialog {
                 font.pixelSize: Theme.type.headlineSmall
                 color: countdown.finished ? Theme.success : Theme.c.onSurface
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                // The time left, readable whenever the reader asks; at the end the words.
+                Accessible.name: countdown.finished ? Messages.timerDone : text
             }
         }
         Row {
@@ -115,7 +117,7 @@ Dialog {
                 ringInnerColor: Theme.c.surfaceContainerHigh
                 onClicked: countdown.start()
                 // Running or finished, Start cannot be pressed: the keyboard moves to Reset.
-                onEnabledChanged: if (!enabled) resetButton.forceActiveFocus()
+                onEnabledChanged: if (!enabled) InputMode.focus(resetButton)
             }
             IconTextButton {
                 id: resetButton

@@ -36,7 +36,7 @@ Item {
                     return
                 host.current = null
                 if (host.focusBefore)
-                    host.focusBefore.forceActiveFocus()
+                    InputMode.focus(host.focusBefore)
                 host.focusBefore = null
             }
             onClosed: dialog.destroy()

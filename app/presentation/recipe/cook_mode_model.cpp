@@ -89,6 +89,7 @@ void CookModeModel::refresh() {
     next.progress = static_cast<double>(index_ + 1) / stepCount();
     next.stepNumber = QString::number(index_ + 1);
     next.stepText = qs(step);
+    next.spokenStep = next.counter + QStringLiteral(". ") + next.stepText;
     for (const StepTimer& timer : extractTimers(step)) {
       next.timers.append(QVariantMap{{QStringLiteral("label"), qs(timer.label)},
                                      {QStringLiteral("minutes"), timer.minutes()},

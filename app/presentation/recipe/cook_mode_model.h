@@ -35,6 +35,8 @@ class CookModeModel : public QObject {
   Q_PROPERTY(QString stepNumber READ stepNumber NOTIFY shownChanged)
   // The step as written in the recipe, or, for a recipe without steps, a line saying so.
   Q_PROPERTY(QString stepText READ stepText NOTIFY shownChanged)
+  // The step as a screen reader hears it when it changes: "3 / 5. <text>".
+  Q_PROPERTY(QString spokenStep READ spokenStep NOTIFY shownChanged)
   // The current step's timers in order: {label, minutes, text ("Timer: 10–12 minutes")}.
   Q_PROPERTY(QVariantList timers READ timers NOTIFY shownChanged)
   Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY shownChanged)
@@ -65,6 +67,7 @@ class CookModeModel : public QObject {
   int stepCount() const { return static_cast<int>(steps_.size()); }
   QString stepNumber() const { return shown_.stepNumber; }
   QString stepText() const { return shown_.stepText; }
+  QString spokenStep() const { return shown_.spokenStep; }
   QVariantList timers() const { return shown_.timers; }
   bool canGoBack() const { return index_ > 0; }
   bool lastStep() const { return index_ + 1 >= stepCount(); }
@@ -87,7 +90,7 @@ class CookModeModel : public QObject {
  private:
   struct Shown {
     bool found = false;
-    QString emoji, title, counter, stepNumber, stepText, forwardText;
+    QString emoji, title, counter, stepNumber, stepText, spokenStep, forwardText;
     double progress = 0;
     int index = 0;
     QVariantList timers;

@@ -192,14 +192,21 @@ void RecipePageModel::rebuild() {
     const int value = kServingsChoices[i];
     if (r && value == servings) selected = static_cast<int>(i);
     options << QVariantMap{{QStringLiteral("value"), value},
-                           {QStringLiteral("label"), QStringLiteral("\U0001F465 ") + QString::number(value)}};
+                           {QStringLiteral("label"), QStringLiteral("\U0001F465 ") + QString::number(value)},
+                           {QStringLiteral("spoken"), qs(l.servesN(value))}};
   }
 
   QVariantList steps;
   for (std::size_t i = 0; i < recipe.steps.size(); ++i) {
     QVariantList timers;
     for (const StepTimer& t : extractTimers(recipe.steps[i])) {
-      timers << QVariantMap{{QStringLiteral("label"), qs(t.label)}, {QStringLiteral("minutes"), t.minutes()}};
+      timers << QVariantMap{{QStringLiteral("label"), qs(t.label)},
+                            {QStringLiteral("minutes"), t.minutes()},
+                            {QStringLiteral("spoken"), qs(l.timerTitle()) + QStringLiteral(": ") + qs(t.label) +
+                                                           QStringLiteral(" (") +
+                                                           qs(l.stepXofY(static_cast<std::int64_t>(i + 1),
+                                                                         static_cast<std::int64_t>(recipe.steps.size()))) +
+                                                           QLatin1Char(')')}};
     }
     steps << QVariantMap{{QStringLiteral("number"), static_cast<int>(i + 1)},
                          {QStringLiteral("text"), qs(recipe.steps[i])},

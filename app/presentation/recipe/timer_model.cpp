@@ -36,7 +36,25 @@ void TimerModel::setWindowActive(bool active) {
 void TimerModel::start() {
   if (stopped_ || !countdown_.start(clock_->elapsedMicros())) return;
   refresh();
+  const AppLocalizations& l = ui_.l10n();
+  nextSpokenMark_ = spokenMarkBelow(countdown_.remainingSeconds());
+  emit spoken(qs(l.timerTitle()) + QStringLiteral(": ") + qs(l.timerRunning()) + QLatin1Char(' ') + shown_.display, false);
   scheduleTick();
+}
+
+int TimerModel::spokenMarkBelow(int secondsLeft) {
+  if (secondsLeft > 60) return (secondsLeft - 1) / 60 * 60;
+  if (secondsLeft > 30) return 30;
+  if (secondsLeft > 10) return 10;
+  return 0;
+}
+
+void TimerModel::speakProgress() {
+  const int left = countdown_.remainingSeconds();
+  if (left <= 0 || left > nextSpokenMark_) return;
+  // A late tick may have passed the mark: what is spoken is the true time left.
+  nextSpokenMark_ = spokenMarkBelow(left);
+  emit spoken(qs(ui_.l10n().timerTitle()) + QStringLiteral(": ") + shown_.display, false);
 }
 
 void TimerModel::reset() {
@@ -58,10 +76,12 @@ void TimerModel::tick() {
   const bool reachedEnd = countdown_.advance(clock_->elapsedMicros());
   refresh();
   if (!reachedEnd) {
+    speakProgress();
     scheduleTick();
     return;
   }
   stopTicker();
+  emit spoken(qs(ui_.l10n().timerDone()), true);
   DesktopServices& desktop = ui_.desktopServices();
   desktop.alertSound->play();
   if (!windowActive_) desktop.windowAttention->request();

@@ -69,6 +69,11 @@ class TimerModel : public QObject {
   void minutesChanged();
   void shownChanged();
   void windowActiveChanged();
+  // What a screen reader should hear: the start with the time left ("Timer: Running… 10:00"),
+  // the time left at every whole minute and at 0:30 and 0:10 ("Timer: 9:00"), and at the end
+  // "Time's up!" (urgent). Between those the countdown stays quiet: a voice every second
+  // would drown the reader.
+  void spoken(const QString& text, bool urgent);
 
  private:
   struct Shown {
@@ -84,6 +89,9 @@ class TimerModel : public QObject {
   void scheduleTick();
   void stopTicker();
   void refresh();
+  // The next moment, in seconds left, at which the time left is spoken.
+  static int spokenMarkBelow(int secondsLeft);
+  void speakProgress();
 
   Presentation& ui_;
   std::shared_ptr<MonotonicClock> clock_;
@@ -92,6 +100,7 @@ class TimerModel : public QObject {
   QTimer* ticker_ = nullptr;
   bool stopped_ = false;
   bool windowActive_ = true;
+  int nextSpokenMark_ = 0;
   Shown shown_;
 };
 

@@ -27,6 +27,9 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
     text: name
     Accessible.role: Accessible.CheckBox
+    // Reads as a check box, ticked while the recipe is in the collection.
+    property int readerRole: Accessible.CheckBox
+    readonly property bool readerChecked: ticked
     Accessible.name: name
     Accessible.checkable: true
     Accessible.checked: ticked

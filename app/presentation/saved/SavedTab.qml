@@ -4,8 +4,8 @@ import Emberloom
 
 // The Saved tab: the three segments (favourites, collections, shopping list) and the chosen
 // one below them. The segment is the saved-tab cell's, so the app bar's shopping-list button
-// can open the tab on the list.
-Item {
+// can open the tab on the list. Shown, the tab gives the keyboard to the chosen segment.
+FocusScope {
     id: tab
     objectName: "savedTab"
 
@@ -25,6 +25,7 @@ Item {
         anchors.topMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 32, 560)
+        focus: true
         options: [
             { value: "favorites", label: Messages.tabFavorites },
             { value: "collections", label: Messages.tabCollections },
@@ -60,7 +61,7 @@ Item {
     }
     Component {
         id: shopping
-        ShoppingView { model: tab.model }
+        ShoppingView { model: tab.model; onLeaveBackward: segments.focusAt(segments.current, Qt.BacktabFocusReason) }
     }
 
     NamePrompt {

@@ -24,6 +24,9 @@ SwipeDelegate {
     focusPolicy: Qt.NoFocus
     implicitHeight: Math.max(56, texts.implicitHeight + 16)
     Accessible.role: Accessible.CheckBox
+    // The row ticks its item: it reads as an unticked check box, not as a list item.
+    property int readerRole: Accessible.CheckBox
+    readonly property bool readerChecked: false
     Accessible.name: modelData.recipeName !== "" ? modelData.text + ", " + modelData.recipeName : modelData.text
     Accessible.checkable: true
     Accessible.checked: false

@@ -13,6 +13,20 @@ Item {
 
     property SavedScreenModel model
     readonly property bool empty: model.openItems.length === 0 && model.checkedItems.length === 0
+    // Nothing left here to take the keyboard: it goes back to the segments.
+    signal leaveBackward()
+
+    // "Clear checked" goes away with the items it cleared: the keyboard moves to the list, or
+    // to the segments when the list is empty.
+    function clearChecked(hadFocus) {
+        view.model.clearChecked()
+        if (!hadFocus) return
+        if (list.count > 0) InputMode.focus(list)
+        else view.leaveBackward()
+    }
+
+    // A control Tab reaches below the rows (the ticked items) is scrolled into view.
+    FocusInView { flickable: list }
 
     EmptyState {
         objectName: "shoppingEmpty"
@@ -149,7 +163,7 @@ Item {
                 text: Messages.clearChecked
                 borderColor: Theme.c.outline
                 labelColor: Theme.primaryText
-                onClicked: view.model.clearChecked()
+                onClicked: view.clearChecked(activeFocus)
             }
             IconTextButton {
                 objectName: "clearList"

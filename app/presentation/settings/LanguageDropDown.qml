@@ -23,6 +23,12 @@ ComboBox {
     Accessible.name: Messages.sectionLanguage
     Material.elevation: 0
     // The choice is the cell's: after asking, the shown entry follows it again.
+    // The open list keeps the keyboard on the box: the entry it moves to is spoken.
+    onHighlightedIndexChanged: {
+        if (!popup.visible || highlightedIndex < 0) return
+        const entry = box.settings.languages[highlightedIndex]
+        if (entry) Announce.say(entry.name)
+    }
     onActivated: (index) => {
         box.settings.chooseLanguage(index)
         currentIndex = Qt.binding(() => box.settings.languageIndex)

@@ -30,7 +30,7 @@ Rectangle {
             model: page.model.components
             Accessible.role: Accessible.List
             Accessible.name: Messages.openSourceLicenses
-            ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus }
+            ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: Messages.openSourceLicenses }
             header: Label {
                 width: listView.width
                 leftPadding: Math.max(16, (listView.width - 760) / 2 + 16)

@@ -48,8 +48,9 @@ Rectangle {
                 // A focus scope remembers what had the keyboard in the home tab, and gives it
                 // back when the tab is shown again.
                 FocusScope {
+                    id: homeTab
                     readonly property bool current: Nav.currentTabRoute === "home"
-                    onCurrentChanged: if (current) forceActiveFocus()
+                    onCurrentChanged: if (current) InputMode.focus(homeTab)
                     HomeScreen { id: home; objectName: "homeScreen"; anchors.fill: parent; focus: true }
                 }
                 // The other tabs' screens are made when each is first shown, then kept. They
@@ -68,18 +69,20 @@ Rectangle {
                 // The tab shown takes the keyboard: typing must never go to a screen that is
                 // hidden (the home search field kept it before).
                 Loader {
+                    id: plannerTab
                     readonly property bool current: Nav.currentTabRoute === "planner"
                     active: current || item !== null
                     source: Qt.resolvedUrl("../planner/PlannerTab.qml")
-                    onCurrentChanged: if (current) forceActiveFocus()
-                    onLoaded: { item.focus = true; if (current) forceActiveFocus() }
+                    onCurrentChanged: if (current) InputMode.focus(plannerTab)
+                    onLoaded: { item.focus = true; if (current) InputMode.focus(plannerTab) }
                 }
                 Loader {
+                    id: savedTab
                     readonly property bool current: Nav.currentTabRoute === "saved"
                     active: current || item !== null
                     source: Qt.resolvedUrl("../saved/SavedTab.qml")
-                    onCurrentChanged: if (current) forceActiveFocus()
-                    onLoaded: { item.focus = true; if (current) forceActiveFocus() }
+                    onCurrentChanged: if (current) InputMode.focus(savedTab)
+                    onLoaded: { item.focus = true; if (current) InputMode.focus(savedTab) }
                 }
             }
         }

@@ -65,7 +65,7 @@ ApplicationWindow {
     }
     Connections {
         target: Nav
-        function onPagesChanged() { if (Nav.depth === 0) shell.forceActiveFocus() }
+        function onPagesChanged() { if (Nav.depth === 0) InputMode.focus(shell) }
     }
     BusyIndicator {
         anchors.centerIn: parent
@@ -131,6 +131,24 @@ ApplicationWindow {
     Connections {
         target: Timers
         function onOpenRequested(minutes, title) { dialogs.run(d => d.openTimer(minutes, title)) }
+    }
+
+    // The live regions a screen reader hears when their names change (see Announce): a
+    // notification for news that waits its turn, an alert for what must be heard at once.
+    // Never drawn, and outside every page, so a dialog that hides its page keeps them.
+    Item {
+        objectName: "politeAnnouncer"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Notification
+        Accessible.name: Announce.polite
+    }
+    Item {
+        objectName: "urgentAnnouncer"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: Announce.urgent
     }
 
     // Another copy of the program holds the store: say once, over everything, that this

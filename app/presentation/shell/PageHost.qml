@@ -8,10 +8,11 @@ Item {
     required property var page
 
     // The page that opens takes the keyboard focus (its first control has it).
-    Component.onCompleted: pageLoader.forceActiveFocus()
+    // With the keyboard in use, the control that takes it shows its ring.
+    Component.onCompleted: InputMode.focus(pageLoader)
     // Uncovered again (the page above it closed), the page takes the keyboard back, on the
     // control that had it: its items stayed while it was covered.
-    onVisibleChanged: if (visible) pageLoader.forceActiveFocus()
+    onVisibleChanged: if (visible) InputMode.focus(pageLoader)
 
     // Each screen is loaded by its file when its page first opens, so the program's start
     // does not wait for screens nobody has opened yet.

@@ -1,5 +1,7 @@
 #include "shell/presentation.h"
 
+#include "shell/accessible_items.h"
+
 #include <QDir>
 
 #include <QQmlEngine>
@@ -39,6 +41,9 @@ Presentation& Presentation::current() {
   return *g_current;
 }
 
-void Presentation::prepare(QQmlEngine& engine) { installPictureProviders(engine, pictures_.cache()); }
+void Presentation::prepare(QQmlEngine& engine) {
+  installPictureProviders(engine, pictures_.cache());
+  installAccessibleItems();
+}
 
 }  // namespace emberloom

@@ -6,8 +6,9 @@ import Emberloom
 // A modal sheet that rises from the bottom of the window, `heightShare` of the window high
 // (0: as high as its content), at most 640 wide and centred. Escape and a click outside
 // close it; the focus goes to `initialFocus` when it opens and back where it was when it
-// closes.
-Popup {
+// closes. A Dialog (not a bare Popup), so that a screen reader meets a dialog named by its
+// `title`; the sheet draws its own heading, so the Dialog's header and footer are left out.
+Dialog {
     id: sheet
 
     property Item initialFocus: null
@@ -26,8 +27,10 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? parent.height - height : 0
     Material.elevation: 0
+    header: null
+    footer: null
 
-    onOpened: if (initialFocus) initialFocus.forceActiveFocus(Qt.PopupFocusReason)
+    onOpened: if (initialFocus) InputMode.focus(initialFocus)
 
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 160; easing.type: Easing.OutCubic } }
 

@@ -28,7 +28,7 @@ Dialog {
     header: null
     footer: null
 
-    onOpened: if (initialFocus) initialFocus.forceActiveFocus(Qt.PopupFocusReason)
+    onOpened: if (initialFocus) InputMode.focus(initialFocus)
 
     background: Rectangle {
         radius: 28

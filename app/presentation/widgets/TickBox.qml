@@ -17,6 +17,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     checkable: false
     Accessible.role: Accessible.CheckBox
+    // A button that does not tick itself: it reads as a check box with the owner's tick.
+    property int readerRole: Accessible.CheckBox
+    readonly property bool readerChecked: checked
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: checked
