@@ -41,8 +41,12 @@ class Ears:
                 role = event.source.get_role_name()
             except Exception:
                 return
-            if role in LIVE_ROLES and event.any_data:
-                self.heard.append((role, str(event.any_data)))
+            if role not in LIVE_ROLES:
+                return
+            # Read when heard: the text is the live region's name at that moment.
+            text = name_of(event.source)
+            if text and (not self.heard or self.heard[-1] != (role, text)):
+                self.heard.append((role, text))
         self._on_name = on_name
         self.listener = desktop.Atspi.EventListener.new(on_name)
         self.listener.register("object:property-change:accessible-name")
@@ -74,7 +78,8 @@ def enabled(obj):
 
 
 def shown_controls(d, under=()):
-    return [o for o in d.objects() if showing(o) and key_of(o) not in under and role_name(o) not in TEXT_ROLES]
+    return [o for o in d.objects() if showing(o) and key_of(o) not in under and role_name(o) not in TEXT_ROLES
+            and role_name(o) not in ("frame", "application")]
 
 
 def check_recipe_page(d, ears, failures):
@@ -150,6 +155,38 @@ def check_timer_dialog(d, ears, chip, failures):
     d.wait_for(lambda: not any(role_name(o) == "dialog" and showing(o) for o in d.objects()), 5, "the timer to close")
 
 
+def check_picker(d, failures):
+    """A new collection made in the picker reads as a ticked check box; unticked, as unticked."""
+    where = "collection picker"
+    button = find(d.objects(), "Add to collection", {"push button"})
+    if not button:
+        failures.append("%s: no push button 'Add to collection'" % where)
+        return
+    try:
+        activate(d, button[0], lambda: next((o for o in d.objects() if role_name(o) == "dialog" and showing(o)), None),
+                 "the collection picker", failures)
+        field = d.wait_for(lambda: next((o for o in d.objects() if "editable" in states(o) and "focused" in states(o)), None),
+                           5, "the focus in the picker's name field")
+    except desktop.SetupError as e:
+        failures.append("%s: %s" % (where, e))
+        return
+    for c in "Brunch":
+        d.key(c.lower() if c.islower() else "shift+" + c.lower(), settle=0.05)
+    d.key("enter")
+
+    def row(checked):
+        return next((o for o in d.objects() if showing(o) and name_of(o) == "Brunch" and role_name(o) == "check box"
+                     and ("checked" in states(o)) == checked), None)
+    try:
+        made = d.wait_for(lambda: row(True), 5, "the new collection reading as a ticked check box")
+        activate(d, made, lambda: row(False), "the collection reading as unticked after unticking it", failures)
+    except desktop.SetupError as e:
+        failures.append("%s: %s; its rows:\n    %s" % (where, e, lines([o for o in d.objects() if showing(o)
+                                                                          and name_of(o) == "Brunch"])))
+    d.key("escape")
+    d.wait_for(lambda: not any(role_name(o) == "dialog" and showing(o) for o in d.objects()), 5, "the picker to close")
+
+
 def check_cook_mode(d, ears, failures):
     where = "cook mode"
     start = find(d.objects(), "Start Cook Mode", {"push button"})
@@ -189,20 +226,19 @@ def check_shopping(d, failures):
     activate(d, segment, lambda: "selected" in states(segment) or "checked" in states(segment), "the shopping list", [])
     d.pump(0.5)
     objs = [o for o in d.objects() if showing(o)]
-    rows = [o for o in objs if "checkable" in states(o) and role_name(o) in ("check box", "list item")]
+    rows = [o for o in objs if role_name(o) == "check box" or (role_name(o) == "list item" and "checkable" in states(o))]
     if not rows:
-        failures.append("%s: no item to buy reads as a check box (or a checkable item):\n    %s"
-                        % (where, lines([o for o in objs if role_name(o) == "list item"][:6])))
+        failures.append("%s: no item to buy reads as a check box (or a checkable item); on screen:\n    %s"
+                        % (where, lines([o for o in objs if role_name(o) not in TEXT_ROLES][:30])))
         return
     row = rows[0]
     name = name_of(row)
     if "checked" in states(row):
         failures.append("%s: an item still to buy reads as ticked: %s" % (where, describe(row)))
-    text = name.split(", ")[0]
     try:
-        activate(d, row, lambda: next((o for o in d.objects() if showing(o) and name_of(o) == text
+        activate(d, row, lambda: next((o for o in d.objects() if showing(o) and name_of(o) and name.startswith(name_of(o))
                                        and role_name(o) == "check box" and "checked" in states(o)), None),
-                 "the ticked item %r reading as a checked check box" % text, failures)
+                 "the ticked item %r reading as a checked check box" % name, failures)
     except desktop.SetupError as e:
         failures.append("%s: %s" % (where, e))
 
@@ -255,13 +291,14 @@ def main(args):
                                         and name_of(o) in names] or None, 40, "the home screen's recipe cards")
             recipe = name_of(cards[0])
             under = {key_of(o) for o in d.objects() if showing(o)}
-            activate(d, cards[0], lambda: any(name_of(o) == "Start Cook Mode" for o in d.objects()
+            activate(d, cards[0], lambda: any(name_of(o) == recipe for o in d.objects()
                                               if key_of(o) not in under and showing(o)),
                      "the recipe page of %r" % recipe, failures)
             d.pump(0.4)
             chips = check_recipe_page(d, ears, failures)
             if chips:
                 check_timer_dialog(d, ears, chips[0], failures)
+            check_picker(d, failures)
             add_all = find(d.objects(), "Add all to list", {"push button"})
             if add_all:
                 activate(d, add_all[0], lambda: True, "the ingredients on the list", [])

@@ -375,7 +375,9 @@ def main(args):
             field = [o for o in objs if "editable" in states(o) and showing(o)]
             return objs if home and field and cards(objs) else None
         objs = d.wait_for(home_again, 10, "the home screen again")
-        under = {key_of(o) for o in objs if showing(o) and o is not d.frame and role_name(o) != "frame"}
+        # The window's live regions (what the program announces) stay with the window.
+        under = {key_of(o) for o in objs if showing(o) and o is not d.frame
+                 and role_name(o) not in ("frame", "notification", "alert")}
         card = cards(objs)[0]
         recipe = name_of(card)
 

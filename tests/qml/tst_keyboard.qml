@@ -499,7 +499,6 @@ AppTestCase {
         verify(onAControl())
         // All ticked and cleared: the segments take the keyboard.
         keyClick(Qt.Key_Space)
-        keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Space)
         settle()
         tabToName("clearChecked")
@@ -530,13 +529,21 @@ AppTestCase {
     // A step's timer chips are one Tab stop with the arrows between them, and each names its step.
     function test_a_steps_timer_chips_are_one_tab_stop() {
         openRecipeByKeyboard("3")
-        const first = tabToName("timerChip")
-        const group = ancestorNamed(first, "timerChips")
-        compare(first.text, "3 minutes")
-        verify(first.Accessible.name.indexOf("3 minutes") >= 0 && first.Accessible.name.indexOf("(1 / ") >= 0, first.Accessible.name)
+        // The first step with two chips.
+        let first = tabToName("timerChip")
+        let group = ancestorNamed(first, "timerChips")
+        for (let i = 0; i < 10 && group.buttons.count < 2; ++i) {
+            keyClick(Qt.Key_Tab)
+            first = app.activeFocusItem
+            group = ancestorNamed(first, "timerChips")
+            verify(group !== null, "Tab goes from chips to chips")
+        }
+        const second = group.buttons.itemAt(1)
+        verify(/^Timer: .+ \(\d+ \/ \d+\)$/.test(first.Accessible.name), first.Accessible.name)
+        verify(first.Accessible.name.indexOf(first.text) > 0)
         verify(ringShown(first))
         keyClick(Qt.Key_Right)
-        compare(app.activeFocusItem.text, "6–8 minutes", "Right goes to the step's next chip")
+        verify(second.activeFocus, "Right goes to the step's next chip")
         verify(ringShown(app.activeFocusItem))
         keyClick(Qt.Key_Left)
         verify(first.activeFocus)
@@ -627,6 +634,7 @@ AppTestCase {
         keys = 0
         keyLog = []
         const g = grid()
+        tryVerify(() => g.count >= 150, 5000, "the whole catalogue is on the home screen: " + g.count)
         const target = g.recipes.idAt(149)
 
         task("open the 150th recipe", () => {

@@ -40,6 +40,8 @@ Rectangle {
                 color: Theme.c.onSurface
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
+                // A label reads as plain text unless it says otherwise.
+                property int readerRole: Accessible.Heading
                 Accessible.name: text
             }
             Label {
@@ -72,6 +74,7 @@ Rectangle {
             delegate: MealRow {
                 width: column.width
                 screen: card.screen
+                dayName: card.dayName
             }
         }
     }

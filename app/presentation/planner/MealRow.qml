@@ -12,13 +12,15 @@ AbstractButton {
     required property var modelData
     required property int index
     property PlannerScreenModel screen
+    // The day it is planned on: a reader hears "Tuesday, Pancakes, Breakfast · Serves 2".
+    property string dayName: ""
 
     objectName: "mealRow" + index
     implicitHeight: Math.max(52, texts.implicitHeight + 12)
     focusPolicy: Qt.StrongFocus
     text: modelData.name
     Accessible.role: Accessible.Link
-    Accessible.name: modelData.name + ", " + modelData.subtitle
+    Accessible.name: (dayName !== "" ? dayName + ", " : "") + modelData.name + ", " + modelData.subtitle
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
@@ -53,6 +55,8 @@ AbstractButton {
         }
         IconButton {
             objectName: "fewerServings"
+            // Named with the meal it acts on.
+            Accessible.name: Messages.fewerServings + ", " + row.modelData.name
             implicitWidth: 36
             implicitHeight: 36
             padding: 7
@@ -71,6 +75,8 @@ AbstractButton {
         }
         IconButton {
             objectName: "moreServings"
+            // Named with the meal it acts on.
+            Accessible.name: Messages.moreServings + ", " + row.modelData.name
             implicitWidth: 36
             implicitHeight: 36
             padding: 7
@@ -80,6 +86,8 @@ AbstractButton {
         }
         IconButton {
             objectName: "removeMeal"
+            // Named with the meal it acts on.
+            Accessible.name: Messages.removeItem + ", " + row.modelData.name
             Layout.rightMargin: 8
             implicitWidth: 36
             implicitHeight: 36

@@ -62,10 +62,6 @@ Item {
         })
     }
 
-    // Shown (Ctrl+3 or its tab), the tab gives the keyboard to its first control.
-    onActiveFocusChanged: if (activeFocus && Window.activeFocusItem === tab) InputMode.focus(findNamed(tab, "previousWeek"))
-    // A day's control Tab reaches below the window's edge is scrolled into view.
-    FocusInView { locate: () => tab.findNamed(tab, "plannerDays") }
 
     Connections {
         target: tab.model
@@ -118,6 +114,7 @@ Item {
                             color: Theme.c.onSurface
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
+                            property int readerRole: Accessible.Heading
                             Accessible.name: text
                         }
                         IconButton {

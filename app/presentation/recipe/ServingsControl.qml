@@ -55,6 +55,8 @@ RovingGroup {
                     FocusRing { shown: segment.visualFocus; radius_: 18; outset: 0 }
                 }
                 contentItem: Label {
+                    // The segment's name is what a reader hears, not the picture.
+                    Accessible.ignored: true
                     text: segment.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

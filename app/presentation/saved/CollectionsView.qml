@@ -25,6 +25,8 @@ CatalogBuilder {
             bottomMargin: 16
             model: view.model.collections
             ScrollBar.vertical: ScrollBar { focusPolicy: Qt.NoFocus; Accessible.name: Messages.tabCollections }
+            // A card's control Tab reaches below the window's edge is scrolled into view.
+            FocusInView { flickable: list }
             header: Column {
                 width: list.width - list.leftMargin - list.rightMargin
                 bottomPadding: 8
