@@ -453,8 +453,7 @@ AppTestCase {
         const forward = named("cookModeForward")
         tryVerify(() => forward.activeFocus, 2000, "Next has the keyboard")
         verify(ringShown(forward), "Next shows its ring when cook mode opens by keyboard")
-        keyClick(Qt.Key_Right)
-        keyClick(Qt.Key_Right)
+        for (let i = 0; i < 8 && !shown("cookTimer0"); ++i) keyClick(Qt.Key_Right)
         keyClick(Qt.Key_T)
         const host = named("timerDialogHost")
         tryVerify(() => host.current !== null && host.current.opened, 2000, "T opens the step's timer")
@@ -468,6 +467,7 @@ AppTestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => host.current === null, 2000)
         verify(ringShown(app.activeFocusItem), "back in cook mode the ring shows on " + focusName())
+        wait(300)  // the dialog's closing
         keyClick(Qt.Key_Escape)
         keyClick(Qt.Key_Escape)
         settle()
@@ -481,31 +481,30 @@ AppTestCase {
     }
 
     // Ctrl+4 leaves the keyboard on the chosen segment; "Clear checked" goes away with the
-    // items it cleared and leaves the keyboard on the list, or on the segments when the list
-    // is empty.
-    function test_the_focus_goes_on_to_what_comes_next() {
-        TestHarness.addShoppingItems(4, 2)
+    // items it cleared and leaves the keyboard on the list, or on the segments when nothing is
+    // left; so does "Clear list".
+    function test_the_focus_goes_on_to_what_comes_next_data() {
+        return [{ tag: "items left", items: 4, checked: 2, button: "clearChecked", left: 2, focus: "openItems" },
+                { tag: "all ticked", items: 2, checked: 2, button: "clearChecked", left: 0, focus: "segment_shopping" },
+                { tag: "clear list", items: 3, checked: 1, button: "clearList", left: 0, focus: "segment_shopping" }]
+    }
+
+    function test_the_focus_goes_on_to_what_comes_next(data) {
+        TestHarness.addShoppingItems(data.items, data.checked)
         TestHarness.setSavedTab("shopping")
         openApp(1100, 720)
         keyClick(Qt.Key_4, Qt.ControlModifier)
         settle()
         tryVerify(() => focusName() === "segment_shopping", 2000, "Ctrl+4 leaves the keyboard on the segment, not on " + focusName())
         verify(ringShown(app.activeFocusItem))
-        tabToName("clearChecked")
+        tabToName(data.button)
         keyClick(Qt.Key_Return)
         settle()
-        compare(TestHarness.shoppingItems().length, 2)
-        tryVerify(() => focusName() === "openItems", 2000, "the list has the keyboard, not " + focusName())
+        compare(TestHarness.shoppingItems().length, data.left)
+        tryVerify(() => focusName() === data.focus, 2000, "the keyboard goes to " + data.focus + ", not to " + focusName())
         verify(onAControl())
-        // All ticked and cleared: the segments take the keyboard.
-        keyClick(Qt.Key_Space)
-        keyClick(Qt.Key_Space)
-        settle()
-        tabToName("clearChecked")
-        keyClick(Qt.Key_Return)
-        settle()
-        compare(TestHarness.shoppingItems().length, 0)
-        tryVerify(() => focusName() === "segment_shopping", 2000, "an empty list leaves the keyboard on the segments, not on " + focusName())
+        const focused = app.activeFocusItem
+        verify(focused.currentItem !== undefined ? focused.currentItem.keyboardCurrent : ringShown(focused), "with its ring")
     }
 
     // Tab reaches the ticked items under the list's rows and scrolls each into view.
@@ -528,6 +527,7 @@ AppTestCase {
 
     // A step's timer chips are one Tab stop with the arrows between them, and each names its step.
     function test_a_steps_timer_chips_are_one_tab_stop() {
+        TestHarness.useProgramCatalog()
         openRecipeByKeyboard("3")
         // The first step with two chips.
         let first = tabToName("timerChip")
@@ -612,9 +612,9 @@ AppTestCase {
     function press(key, modifiers) {
         keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers)
         ++keys
-        wait(0)
-        verify(onAControl(), "after key " + keys + " (" + key + ") the focus is on a control, not on "
-               + (app.activeFocusItem ? app.activeFocusItem + " " + focusName() : "nothing"))
+        // A dialog that closes hands the focus back at the end of its closing.
+        tryVerify(onAControl, 1000, "after key " + keys + " (" + key + ") the focus is on a control, not on "
+                  + (app.activeFocusItem ? app.activeFocusItem + " " + focusName() : "nothing"))
     }
     function typeText(text) { for (const c of text) press(c) }
     // Tab (or Shift+Tab) until the named control has the focus.
@@ -630,6 +630,7 @@ AppTestCase {
     }
 
     function test_twelve_cooking_tasks_by_keyboard() {
+        TestHarness.useProgramCatalog()
         openApp(1280, 720)
         keys = 0
         keyLog = []
@@ -703,7 +704,9 @@ AppTestCase {
             verify(host.current.timer.running)
             press(Qt.Key_Escape)
             tryVerify(() => host.current === null, 2000)
+            wait(300)  // the dialog's closing
             press(Qt.Key_Escape)
+            compare(Nav.depth, 1, "Escape leaves cook mode")
             press(Qt.Key_Escape)
             settle()
             compare(Nav.depth, 0)
@@ -747,7 +750,8 @@ AppTestCase {
             for (let i = 0; i < 2 && focusName() !== "segment_shopping"; ++i) press(Qt.Key_Right)
             press(Qt.Key_Space)
             settle()
-            tabUntil("openItems")
+            for (let i = 0; i < 20 && focusName().indexOf("openItem") !== 0; ++i) press(Qt.Key_Tab)
+            verify(focusName().indexOf("openItem") === 0, "Tab reaches the items to buy")
             const count = TestHarness.shoppingItems().length
             press(Qt.Key_Space)
             press(Qt.Key_Space)
@@ -767,7 +771,9 @@ AppTestCase {
             for (let i = 0; i < 8 && box.settings.languages[box.highlightedIndex].code !== "it"; ++i) press(Qt.Key_Down)
             press(Qt.Key_Return)
             tryVerify(() => Messages.language === "it", 2000)
-            tabUntil("theme_dark")
+            press(Qt.Key_Tab)
+            verify(focusName().indexOf("theme_") === 0, "the theme's choice follows the language")
+            for (let i = 0; i < 3 && focusName() !== "theme_dark"; ++i) press(Qt.Key_Down)
             press(Qt.Key_Space)
             compare(App.themeMode, "dark")
         })

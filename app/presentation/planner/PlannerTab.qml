@@ -52,6 +52,19 @@ Item {
         walk(card)
         return rows
     }
+    // A week's arrow or Today keeps the keyboard while the week changes under it.
+    function moveWeek(step, name) {
+        const button = findNamed(tab, name)
+        const hadFocus = button !== null && button.activeFocus
+        if (step < 0) tab.model.previousWeek()
+        else if (step > 0) tab.model.nextWeek()
+        else tab.model.thisWeek()
+        if (hadFocus) Qt.callLater(() => InputMode.focus(findNamed(tab, name)))
+    }
+
+    // Shown (Ctrl+3 or its tab), the tab gives the keyboard to its first control.
+    onActiveFocusChanged: if (activeFocus && Window.activeFocusItem === tab) InputMode.focus(findNamed(tab, "previousWeek"))
+
     // After a slot is chosen, the keyboard goes to the new meal's row.
     function plan(day, recipeId, slot) {
         const before = mealRows(day)
@@ -102,7 +115,7 @@ Item {
                             objectName: "previousWeek"
                             iconName: "chevron_left"
                             tip: Messages.previousWeek
-                            onClicked: tab.model.previousWeek()
+                            onClicked: tab.moveWeek(-1, "previousWeek")
                         }
                         Label {
                             objectName: "weekTitle"
@@ -121,14 +134,14 @@ Item {
                             objectName: "nextWeek"
                             iconName: "chevron_right"
                             tip: Messages.nextWeek
-                            onClicked: tab.model.nextWeek()
+                            onClicked: tab.moveWeek(1, "nextWeek")
                         }
                     }
                     TextButton {
                         objectName: "todayButton"
                         anchors.right: parent.right
                         text: Messages.today
-                        onClicked: tab.model.thisWeek()
+                        onClicked: tab.moveWeek(0, "todayButton")
                     }
                     CaloriesChart {
                         objectName: "caloriesChart"

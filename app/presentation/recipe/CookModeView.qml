@@ -31,9 +31,6 @@ FocusScope {
             Timers.open(timer.minutes, timer.label)
     }
 
-    // Opened, cook mode's keyboard is on Next (with its ring when the keyboard opened it).
-    Component.onCompleted: InputMode.focus(forwardButton)
-
     Keys.onPressed: (event) => {
         switch (event.key) {
         case Qt.Key_Right:

@@ -172,7 +172,12 @@ Item {
                 text: Messages.clearList
                 borderColor: Theme.c.outline
                 labelColor: Theme.primaryText
-                onClicked: view.model.clearList()
+                // The list goes with its buttons: the keyboard goes back to the segments.
+                onClicked: {
+                    const hadFocus = activeFocus
+                    view.model.clearList()
+                    if (hadFocus) view.leaveBackward()
+                }
             }
         }
     }

@@ -32,5 +32,8 @@ Item {
         anchors.fill: parent
         focus: true
         Component.onCompleted: setSource(host.screen, { location: host.page.location })
+        // The loader gives its page the focus without a reason: again, with the ring while
+        // the keyboard is in use.
+        onLoaded: if (host.visible) InputMode.focus(pageLoader)
     }
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace emberloom {
 
@@ -14,7 +15,16 @@ InputMode::InputMode(QObject* parent) : QObject(parent) {
 void InputMode::focus(QQuickItem* item) const {
   if (item == nullptr) return;
   // A Tab reason is what makes a control show its ring (its visual focus).
-  item->forceActiveFocus(keyboard_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+  const Qt::FocusReason reason = keyboard_ ? Qt::TabFocusReason : Qt::OtherFocusReason;
+  item->forceActiveFocus(reason);
+  // A control that had the focus already (given without a reason by a loader) gets none
+  // anew: it is told the reason itself.
+  if (QQuickWindow* window = item->window()) {
+    QQuickItem* focused = window->activeFocusItem();
+    if (focused != nullptr && focused->metaObject()->indexOfProperty("focusReason") >= 0) {
+      focused->setProperty("focusReason", static_cast<int>(reason));
+    }
+  }
 }
 
 bool InputMode::eventFilter(QObject*, QEvent* event) {
