@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -259,6 +260,111 @@ std::vector<const Recipe*> filterRecipes(std::span<const Recipe> recipes, std::s
   std::vector<const Recipe*> result;
   result.reserve(entries.size());
   for (const auto& e : entries) result.push_back(e.recipe);
+  return result;
+}
+
+namespace {
+
+// Between two ingredient lines in the index's block: a byte that UTF-8 text never holds, so
+// no query taken from text can match across it.
+constexpr char kLineBreak = '\xFF';
+
+}  // namespace
+
+SearchIndex::SearchIndex(std::span<const Recipe> recipes) {
+  std::size_t bytes = 0;
+  for (const Recipe& r : recipes) {
+    bytes += r.name.size();
+    for (const auto& line : r.ingredients) bytes += line.size() + 1;
+  }
+  // Lower-casing rarely changes a text's length; a little room keeps it to one allocation.
+  text_.reserve(bytes + bytes / 32 + 16);
+  entries_.reserve(recipes.size());
+  LowerScratch lower;
+  for (const Recipe& r : recipes) {
+    Entry e{};
+    e.name = static_cast<std::uint32_t>(text_.size());
+    text_ += lower(r.name);
+    e.ingredients = static_cast<std::uint32_t>(text_.size());
+    for (std::size_t i = 0; i < r.ingredients.size(); ++i) {
+      if (i > 0) text_ += kLineBreak;
+      text_ += lower(r.ingredients[i]);
+    }
+    try {
+      e.id = recipeIdNumber(r.id);
+      e.numeric = true;
+    } catch (const FieldError&) {
+      e.numeric = false;
+    }
+    entries_.push_back(e);
+  }
+  text_.shrink_to_fit();
+  static std::atomic<std::uint64_t> built{0};
+  serial_ = ++built;
+}
+
+std::string_view SearchIndex::name(std::size_t position) const {
+  const Entry& e = entries_[position];
+  return std::string_view(text_).substr(e.name, e.ingredients - e.name);
+}
+
+std::string_view SearchIndex::ingredients(std::size_t position) const {
+  const std::size_t end = position + 1 < entries_.size() ? entries_[position + 1].name : text_.size();
+  return std::string_view(text_).substr(entries_[position].ingredients, end - entries_[position].ingredients);
+}
+
+int SearchIndex::matchRank(std::size_t position, std::string_view q) const {
+  if (q.empty()) return 0;
+  const std::string_view lowered = name(position);
+  const std::size_t at = lowered.find(q);
+  if (at == 0) return lowered.size() == q.size() ? 0 : 1;
+  if (at != std::string_view::npos) return 2;
+  return ingredients(position).find(q) != std::string_view::npos ? 3 : -1;
+}
+
+std::vector<const Recipe*> RecipeFilter::filter(std::span<const Recipe> recipes, const SearchIndex& index,
+                                                std::string_view category, std::string_view query) {
+  std::string q = normaliseQuery(query);
+  if (index.size() != recipes.size() || q.find(kLineBreak) != std::string::npos) {
+    // Not this list's index, or a query the index cannot answer: the plain way.
+    recipes_ = nullptr;
+    return filterRecipes(recipes, category, query);
+  }
+  const bool everyCategory = category == kAllCategories;
+  // Every match of a query is a match of any text it contains, so a longer query only needs
+  // the previous query's matches.
+  const bool narrowing = recipes_ == recipes.data() && serial_ == index.serial() && size_ == recipes.size() &&
+                         category_ == category && q.find(query_) != std::string::npos;
+  std::vector<std::uint32_t> matches;
+  thread_local std::vector<Entry> entries;
+  entries.clear();
+  const auto consider = [&](std::size_t i) {
+    const Recipe& recipe = recipes[i];
+    if (!everyCategory && recipe.category != category) return;
+    const int r = index.matchRank(i, q);
+    if (r < 0) return;
+    matches.push_back(static_cast<std::uint32_t>(i));
+    entries.push_back({r, index.numericId(i), index.idNumber(i), &recipe});
+  };
+  if (narrowing) {
+    matches.reserve(matches_.size());
+    for (const std::uint32_t i : matches_) consider(i);
+  } else {
+    for (std::size_t i = 0; i < recipes.size(); ++i) consider(i);
+  }
+  if (!std::is_sorted(entries.begin(), entries.end(), comesBefore)) {
+    std::sort(entries.begin(), entries.end(), comesBefore);
+  }
+  std::vector<const Recipe*> result;
+  result.reserve(entries.size());
+  for (const auto& e : entries) result.push_back(e.recipe);
+
+  recipes_ = recipes.data();
+  serial_ = index.serial();
+  size_ = recipes.size();
+  category_ = std::string(category);
+  query_ = std::move(q);
+  matches_ = std::move(matches);
   return result;
 }
 

@@ -10,6 +10,7 @@ Catalog::Catalog(std::vector<RecipeCategory> categories,
   RecipeCategory::replaceById(std::move(map));
   index_.reserve(recipes_.size());
   for (std::size_t i = 0; i < recipes_.size(); ++i) index_[recipes_[i].id] = i;  // the later recipe wins
+  search_ = SearchIndex(recipes_);
 }
 
 std::optional<RecipeCategory> Catalog::category(const std::string& id) const {

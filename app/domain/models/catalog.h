@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "domain/filtering.h"
 #include "domain/models/category.h"
 #include "domain/models/legal_doc.h"
 #include "domain/models/recipe.h"
@@ -25,6 +26,8 @@ class Catalog {
   const std::vector<Recipe>& recipes() const { return recipes_; }
   const std::vector<RecipeCategory>& categories() const { return categories_; }
   const std::vector<std::pair<std::string, LegalDoc>>& legalDocs() const { return legalDocs_; }
+  // The recipes' searched texts, lower-cased once for the catalogue's whole life.
+  const SearchIndex& searchIndex() const { return search_; }
 
   // The category with that id as RecipeCategory::byId knows it, or none.
   std::optional<RecipeCategory> category(const std::string& id) const;
@@ -37,6 +40,7 @@ class Catalog {
   std::vector<RecipeCategory> categories_;
   std::vector<std::pair<std::string, LegalDoc>> legalDocs_;
   std::unordered_map<std::string, std::size_t> index_;  // id -> position in recipes_
+  SearchIndex search_;
 };
 
 }  // namespace emberloom

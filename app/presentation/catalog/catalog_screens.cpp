@@ -52,7 +52,7 @@ void CatalogScreenModel::setTexts(QString header, bool showEmpty, QString emptyM
 }
 
 std::vector<const Recipe*> CatalogScreenModel::select(const Catalog& catalog) {
-  return filterRecipes(catalog.recipes(), categorySelector(), queryCell().value());
+  return filter_.filter(catalog.recipes(), catalog.searchIndex(), categorySelector(), queryCell().value());
 }
 
 void CatalogScreenModel::rebuild() {

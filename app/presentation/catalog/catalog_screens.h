@@ -13,6 +13,7 @@
 #include "application/state.h"
 #include "application/subscription.h"
 #include "catalog/recipe_list_model.h"
+#include "domain/filtering.h"
 
 namespace emberloom {
 
@@ -66,6 +67,8 @@ class CatalogScreenModel : public QObject, public QQmlParserStatus {
   Presentation& ui_;
   RecipeListModel* recipes_;
   std::vector<const Recipe*> shown_;
+  // Remembers the last matches, so a query that grows as the user types narrows them.
+  RecipeFilter filter_;
   QString headerText_;
   bool showEmpty_ = false;
   QString emptyMessage_;

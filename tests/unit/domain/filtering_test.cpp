@@ -74,6 +74,24 @@ TEST_P(FilterRecipesTest, GivesTheSameListForAnyInputOrder) {
   }
 }
 
+// The screens filter over the catalogue's index, narrowing the previous matches as the
+// query grows: typed letter by letter (after another category's list and a longer query
+// that was taken back), each list must be the one filterRecipes gives.
+TEST_P(FilterRecipesTest, TypingOverTheIndexGivesTheSameLists) {
+  const auto recipes = catalogue();
+  const SearchIndex index(recipes);
+  RecipeFilter filter;
+  const std::string& query = GetParam().query;
+  filter.filter(recipes, index, "vegetarian", "");
+  filter.filter(recipes, index, GetParam().category, query + "zz");
+  for (std::size_t length = 0; length <= query.size(); ++length) {
+    const std::string typed = query.substr(0, length);
+    EXPECT_EQ(ids(filter.filter(recipes, index, GetParam().category, typed)), ids(filterRecipes(recipes, GetParam().category, typed)))
+        << "typed '" << typed << "'";
+  }
+  EXPECT_EQ(ids(filter.filter(recipes, index, GetParam().category, query)), GetParam().expectedIds);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Queries, FilterRecipesTest,
     ::testing::Values(
@@ -105,6 +123,28 @@ TEST(FilterRecipes, PutsIdsThatAreNotNumbersLastWithoutFailing) {
                               recipe("3", "Chicken C", "x")};
   EXPECT_THAT(ids(filterRecipes(recipes, "all", "")), ElementsAre("3", "20", "a", "b"));
   EXPECT_THAT(ids(filterRecipes(recipes, "all", "chicken")), ElementsAre("20", "3", "a", "b"));
+}
+
+// A list changed in place and indexed again (a reloaded catalogue may lie where the old
+// one did) is filtered afresh, not narrowed from the old list's matches.
+TEST(RecipeFilter, StartsAfreshOverANewIndex) {
+  auto recipes = catalogue();
+  RecipeFilter filter;
+  const SearchIndex before(recipes);
+  EXPECT_THAT(ids(filter.filter(recipes, before, "all", "tac")), ElementsAre("10"));
+  recipes[0].name = "Tacos al Pastor";
+  const SearchIndex after(recipes);
+  EXPECT_THAT(ids(filter.filter(recipes, after, "all", "taco")), ElementsAre("12", "10"));
+}
+
+// Lines are searched one by one: a query never matches across the end of a line.
+TEST(RecipeFilter, NeverMatchesAcrossTwoLines) {
+  const std::vector<Recipe> recipes{recipe("1", "Toast", "x", {"2 slices bread", "butter"})};
+  const SearchIndex index(recipes);
+  RecipeFilter filter;
+  EXPECT_THAT(filter.filter(recipes, index, "all", "breadbutter"), IsEmpty());
+  EXPECT_THAT(filter.filter(recipes, index, "all", "bread butter"), IsEmpty());
+  EXPECT_THAT(ids(filter.filter(recipes, index, "all", "butter")), ElementsAre("1"));
 }
 
 TEST(FilterRecipes, PointsIntoTheGivenList) {
