@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/os/memory.h"
 #include "data/user_data_repository.h"
 
 namespace emberloom {
@@ -65,6 +66,8 @@ void CatalogNotifier::reload() {
           result->kind = CatalogState::Kind::error;
           result->error = e.what();
         }
+        // The files' text and parsed documents are gone now; their pages go back.
+        os::returnFreedMemory();
       },
       [this, result, generation, alive] {
         // A load that finishes after a newer one has started is not used.

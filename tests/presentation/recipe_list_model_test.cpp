@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "catalog/catalog_screens.h"
+#include "core/json.h"
+#include "pictures/picture_service.h"
 #include "presentation_world.h"
 
 namespace emberloom {
@@ -75,6 +77,43 @@ TEST(RecipeListModel, ChangesOnlyTheRowsWhoseRecipeChanged) {
     const int last = args.at(1).toModelIndex().row();
     for (int row = first; row <= last; ++row) EXPECT_NE(before[static_cast<std::size_t>(row)], after[static_cast<std::size_t>(row)]);
   }
+}
+
+// The screens' test catalogue with a shipped picture for every recipe, in id order.
+std::shared_ptr<const AssetReader> catalogueWithPictures(std::vector<std::string>& images) {
+  const FileAssetReader fixtures(EMBERLOOM_QML_FIXTURES);
+  Json doc = Json::parse(fixtures.read(kRecipesAsset));
+  const char* shipped[] = {"al-pastor-pork-tacos", "almond-crusted-trout", "amaretti-stuffed-peaches",
+                           "apple-cinnamon-puff-pastry-turnovers", "asparagus-with-lemon-and-manchego",
+                           "bacon-and-gruyere-egg-bites", "bacon-cheddar-cheeseburgers", "bacon-wrapped-jalapeno-poppers"};
+  std::size_t i = 0;
+  for (Json& recipe : doc["recipes"]) {
+    recipe["image"] = std::string("assets/images/") + shipped[i++ % std::size(shipped)] + ".webp";
+    images.push_back(recipe["image"].get<std::string>());
+  }
+  auto assets = std::make_shared<MemoryAssetReader>();
+  assets->put(kRecipesAsset, doc.dump());
+  assets->put(kLegalAsset, fixtures.read(kLegalAsset));
+  return assets;
+}
+
+// The grid tells the list which cards it shows: the pictures of the cards just after them
+// (as many as are in view) and just before them are decoded ahead, and no others.
+TEST(RecipeListModel, DecodesAheadTheCardsNextToThoseInView) {
+  std::vector<std::string> images;
+  testing::PresentationWorld world(catalogueWithPictures(images));
+  HomeScreenModel home;
+  QCoreApplication::processEvents();
+  RecipeListModel& model = *home.recipes();
+  ASSERT_EQ(model.rowCount(), 8);
+  PictureCache& cache = world.ui->pictures().cache();
+  const QSize size(48, 32);
+  world.ui->pictures().warm(size);
+  model.showing(3, 4);
+  cache.waitForWarm();
+  std::vector<bool> kept;
+  for (int row = 0; row < model.rowCount(); ++row) kept.push_back(cache.contains(qs(model.recipeAt(row)->image), size));
+  EXPECT_EQ(kept, (std::vector<bool>{false, true, true, false, false, true, true, false}));
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // Pictures the program keeps between starts go to the tool's folder too.
+  qputenv("XDG_CACHE_HOME", folder.filePath(QStringLiteral("cache")).toLocal8Bit());
   ToolHooks hooks(render, measure);
   return runEmberloom(argc, argv, EMBERLOOM_DATA_DIR, store.toStdString(), &hooks);
 }

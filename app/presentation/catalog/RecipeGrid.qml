@@ -35,6 +35,18 @@ GridView {
         return at >= 0 ? at : (count > 0 ? 0 : -1)
     }
     readonly property int tabIndex: keyIndex >= 0 && keyIndex < count ? keyIndex : firstIndexInView
+    // The last card in view (partly shown counts): with the first, it tells the list which
+    // pictures to decode ahead.
+    readonly property int lastIndexInView: {
+        if (count === 0) return -1
+        const at = indexAt(width - rightMargin - 2, contentY + height - 1)
+        return at >= 0 ? at : count - 1
+    }
+    onFirstIndexInViewChanged: Qt.callLater(grid.reportView)
+    onLastIndexInViewChanged: Qt.callLater(grid.reportView)
+    function reportView() {
+        if (recipes && firstIndexInView >= 0) recipes.showing(firstIndexInView, Math.max(firstIndexInView, lastIndexInView))
+    }
 
     // Moves the keyboard focus to the card at this index (kept within the list) and scrolls
     // it into view.

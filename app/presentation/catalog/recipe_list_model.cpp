@@ -119,6 +119,30 @@ void RecipeListModel::setRecipes(std::shared_ptr<const Catalog> catalog, std::ve
     row = last + 1;
   }
   if (before != after) emit countChanged();
+  warmAhead();
+}
+
+void RecipeListModel::showing(int first, int last) {
+  if (first == firstShown_ && last == lastShown_) return;
+  firstShown_ = first;
+  lastShown_ = last;
+  warmAhead();
+}
+
+void RecipeListModel::warmAhead() {
+  if (firstShown_ < 0 || lastShown_ < firstShown_ || recipes_.empty()) return;
+  const int n = count();
+  const int first = std::min(firstShown_, n - 1);
+  const int last = std::min(lastShown_, n - 1);
+  const int page = last - first + 1;
+  QStringList paths;
+  const auto add = [&](int row) {
+    const std::string& image = recipes_[static_cast<std::size_t>(row)]->image;
+    if (!image.empty()) paths << qs(image);
+  };
+  for (int row = last + 1; row < std::min(n, last + 1 + page); ++row) add(row);
+  for (int row = first - 1; row >= std::max(0, first - page); --row) add(row);
+  ui_.pictures().warmAhead(std::move(paths), page);
 }
 
 void RecipeListModel::toggleFavorite(const QString& recipeId) {

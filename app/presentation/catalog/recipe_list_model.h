@@ -50,16 +50,22 @@ class RecipeListModel final : public QAbstractListModel {
   const Recipe* recipeAt(int row) const;
   Q_INVOKABLE QString idAt(int row) const;
   Q_INVOKABLE void toggleFavorite(const QString& recipeId);
+  // The grid shows the rows from `first` to `last`: the pictures of the screen below them,
+  // then of the one above, are decoded ahead.
+  Q_INVOKABLE void showing(int first, int last);
 
  signals:
   void countChanged();
 
  private:
   void marksChanged(int role);
+  void warmAhead();
 
   Presentation& ui_;
   std::shared_ptr<const Catalog> catalog_;
   std::vector<const Recipe*> recipes_;
+  int firstShown_ = -1;
+  int lastShown_ = -1;
   Subscription favorites_;
   Subscription ratings_;
 };

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "core/os/memory.h"
+#include "pictures/thumbnail_store.h"
 #include "platform/thread_priority.h"
 
 namespace emberloom {
@@ -20,8 +22,9 @@ std::int64_t steadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// About 250 card pictures at the usual card size.
-constexpr qsizetype kCacheBytes = 40 * 1024 * 1024;
+// The cache keeps at least this much, however few cards a window shows: about 40 card
+// pictures at the usual card size.
+constexpr qsizetype kMinCacheBytes = 8 * 1024 * 1024;
 
 QString cacheKey(const QString& assetPath, QSize size) {
   return assetPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
@@ -43,7 +46,7 @@ void lowerThisThreadsPriority() { os::runCurrentThreadWhenIdle(); }
 
 PictureCache::PictureCache(QString dataFolder) : dataFolder_(std::move(dataFolder)) {
   emojiPool_.setMaxThreadCount(1);
-  pictures_.setMaxCost(kCacheBytes);
+  pictures_.setMaxCost(kMinCacheBytes);
 }
 
 PictureCache::~PictureCache() {
@@ -84,8 +87,14 @@ QImage PictureCache::picture(const QString& assetPath, QSize size) {
   }
   const QString file = fileFor(assetPath);
   if (file.isEmpty()) return {};
-  QImage image = decode(file, size);
-  if (image.isNull()) return {};
+  const bool fit = size.width() > 0 && size.height() > 0;
+  // A card's picture decoded at an earlier start is read back as it was kept.
+  QImage image = fit ? thumbnails::load(file, size) : QImage();
+  if (image.isNull()) {
+    image = decode(file, size);
+    if (image.isNull()) return {};
+    if (fit) thumbnails::save(file, image);
+  }
   QMutexLocker lock(&mutex_);
   pictures_.insert(key, new QImage(image), image.sizeInBytes());
   return image;
@@ -111,21 +120,50 @@ QImage PictureCache::decode(const QString& file, QSize size) {
 }
 
 void PictureCache::warm(QStringList assetPaths, QSize size) {
-  stopWarm();
-  if (size.width() <= 0 || size.height() <= 0 || assetPaths.isEmpty()) return;
+  if (size.width() <= 0 || size.height() <= 0) assetPaths.clear();
   // Only as many as the cache keeps: decoding more would push out the first ones again.
-  const qsizetype perPicture = qsizetype(size.width()) * size.height() * 4;
-  const qsizetype fits = qMax<qsizetype>(1, kCacheBytes * 3 / 4 / qMax<qsizetype>(1, perPicture));
+  const qsizetype perPicture = qsizetype(qMax(0, size.width())) * qMax(0, size.height()) * 4;
+  const qsizetype fits = qMax<qsizetype>(1, capacity() * 3 / 4 / qMax<qsizetype>(1, perPicture));
   if (assetPaths.size() > fits) assetPaths.resize(fits);
-  stopWarming_ = false;
-  warmer_ = std::thread([this, paths = std::move(assetPaths), size] {
-    lowerThisThreadsPriority();
-    for (const QString& path : paths) {
-      while (!stopWarming_ && steadyNs() < heldUntilNs_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      if (stopWarming_) return;
-      picture(path, size);
+  std::unique_lock lock(warmMutex_);
+  // The pictures still waiting give way to the new ones; one being decoded finishes.
+  warmQueue_ = std::move(assetPaths);
+  warmSize_ = size;
+  if (warmQueue_.isEmpty()) return;
+  if (!warmer_.joinable()) {
+    warmer_ = std::thread([this] { warmLoop(); });
+  }
+  warmWake_.notify_all();
+}
+
+void PictureCache::warmLoop() {
+  lowerThisThreadsPriority();
+  std::unique_lock lock(warmMutex_);
+  for (;;) {
+    warmWake_.wait(lock, [this] { return stopWarming_ || !warmQueue_.isEmpty(); });
+    if (stopWarming_) return;
+    // Waits out a hold (the user typing or scrolling) before taking the next picture.
+    while (!stopWarming_ && steadyNs() < heldUntilNs_.load()) {
+      warmWake_.wait_for(lock, std::chrono::milliseconds(20));
     }
-  });
+    if (stopWarming_) return;
+    if (warmQueue_.isEmpty()) continue;
+    const QString path = warmQueue_.takeFirst();
+    const QSize size = warmSize_;
+    warmBusy_ = true;
+    lock.unlock();
+    if (!contains(path, size)) picture(path, size);
+    lock.lock();
+    if (warmQueue_.isEmpty()) {
+      // Decoding leaves its working buffers free in the decoding threads' pools; with the
+      // batch done, their pages go back to the system.
+      lock.unlock();
+      os::returnFreedMemory();
+      lock.lock();
+    }
+    warmBusy_ = false;
+    if (warmQueue_.isEmpty()) warmDone_.notify_all();
+  }
 }
 
 void PictureCache::holdWarm(std::chrono::milliseconds span) {
@@ -133,12 +171,29 @@ void PictureCache::holdWarm(std::chrono::milliseconds span) {
 }
 
 void PictureCache::waitForWarm() {
-  if (warmer_.joinable()) warmer_.join();
+  std::unique_lock lock(warmMutex_);
+  warmDone_.wait(lock, [this] { return stopWarming_ || (warmQueue_.isEmpty() && !warmBusy_); });
 }
 
 void PictureCache::stopWarm() {
-  stopWarming_ = true;
+  {
+    std::lock_guard lock(warmMutex_);
+    stopWarming_ = true;
+    warmQueue_.clear();
+  }
+  warmWake_.notify_all();
+  warmDone_.notify_all();
   if (warmer_.joinable()) warmer_.join();
+}
+
+void PictureCache::setCapacity(qsizetype bytes) {
+  QMutexLocker lock(&mutex_);
+  pictures_.setMaxCost(qMax<qsizetype>(bytes, kMinCacheBytes));
+}
+
+qsizetype PictureCache::capacity() {
+  QMutexLocker lock(&mutex_);
+  return pictures_.maxCost();
 }
 
 QImage PictureCache::drawEmoji(const QString& emoji, int pixels) {

@@ -2,9 +2,10 @@
 //
 // A card's picture is decoded at the size the card shows it (scaled to cover and cropped to
 // the middle) and kept in a bounded cache, so a card that shows another recipe while the
-// user types takes its picture from memory instead of decoding it again. After the grid has
-// its card size, the pictures of the whole catalogue are decoded ahead on a thread that runs
-// only when the processor is otherwise idle.
+// user types takes its picture from memory instead of decoding it again. The cache holds a
+// few screens of cards, and the pictures the user is likely to see next (the cards just
+// past the visible ones) are decoded ahead on a thread that runs only when the processor is
+// otherwise idle.
 //
 // Emoji are drawn once per size into a small picture: drawing an emoji glyph from the colour
 // emoji font on every repaint means decoding the font's PNG again each time.
@@ -22,8 +23,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class QQmlEngine;
@@ -47,8 +50,11 @@ class PictureCache {
   bool exists(const QString& assetPath);
   // Decodes these pictures at this size ahead, in order, on an idle-priority thread (only
   // the first ones when not all of them fit in the cache); a new call replaces the pictures
-  // still waiting.
+  // still waiting, without waiting for the one being decoded.
   void warm(QStringList assetPaths, QSize size);
+  // How many bytes of pictures the cache keeps (never less than a floor of about 40 cards).
+  void setCapacity(qsizetype bytes);
+  qsizetype capacity();
   // Waits until the pictures asked for ahead are decoded (for tests and measurements).
   void waitForWarm();
   // Pauses decoding ahead for this long from now: while the user types or scrolls, the
@@ -70,13 +76,22 @@ class PictureCache {
  private:
   QString fileFor(const QString& assetPath) const;
   void stopWarm();
+  void warmLoop();
 
   QString dataFolder_;
   QMutex mutex_;
   QCache<QString, QImage> pictures_;
   QHash<QString, bool> exists_;
+  // The pictures waiting to be decoded ahead, taken one by one by warmer_ (started on the
+  // first request and kept until the cache goes).
+  std::mutex warmMutex_;
+  std::condition_variable warmWake_;
+  std::condition_variable warmDone_;
+  QStringList warmQueue_;
+  QSize warmSize_;
+  bool warmBusy_ = false;
+  bool stopWarming_ = false;
   std::thread warmer_;
-  std::atomic<bool> stopWarming_{false};
   std::atomic<std::int64_t> heldUntilNs_{0};
   // The emoji drawn so far, by the interface's thread, the image loaders' and the one that
   // draws them ahead.

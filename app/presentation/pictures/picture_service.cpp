@@ -9,6 +9,7 @@
 
 #include "application/container.h"
 #include "common/qt_text.h"
+#include "pictures/thumbnail_store.h"
 #include "shell/presentation.h"
 
 namespace emberloom {
@@ -22,17 +23,7 @@ PictureService* PictureService::create(QQmlEngine*, QJSEngine*) {
 PictureService::PictureService(Container& container, QString dataFolder, QObject* parent)
     : QObject(parent), container_(container), dataFolder_(std::move(dataFolder)), cache_(dataFolder_) {
   warmTimer_.setSingleShot(true);
-  connect(&warmTimer_, &QTimer::timeout, this, [this] {
-    // The pictures are the same in every language, so a reloaded catalogue needs no new pass.
-    const CatalogState& s = container_.catalogProvider().state();
-    if (s.kind != CatalogState::Kind::value || warmSize_ == warmedSize_) return;
-    warmedSize_ = warmSize_;
-    QStringList paths;
-    for (const Recipe& r : s.catalog->recipes()) {
-      if (!r.image.empty()) paths << qs(r.image);
-    }
-    cache_.warm(std::move(paths), warmSize_);
-  });
+  connect(&warmTimer_, &QTimer::timeout, this, [this] { startWarm(); });
   if (qApp) qApp->installEventFilter(this);
   catalogWatch_ = Subscription(container_.catalogProvider(), [this] { warmFirstEmoji(); });
   warmFirstEmoji();
@@ -90,14 +81,37 @@ QUrl PictureService::emoji(const QString& emoji) const {
 bool PictureService::has(const QUrl& source, QSize size) {
   static const QString prefix = QStringLiteral("image://picture/");
   const QString text = source.toString();
-  return text.startsWith(prefix) && cache_.contains(text.mid(prefix.size()), size);
+  if (!text.startsWith(prefix)) return false;
+  const QString asset = text.mid(prefix.size());
+  // Kept from an earlier start, it loads as fast as from memory.
+  return cache_.contains(asset, size) || (cache_.exists(asset) && thumbnails::has(QDir(dataFolder_).filePath(asset), size));
 }
 
 void PictureService::warm(QSize size) {
-  if (size.isEmpty()) return;
+  if (size.isEmpty() || size == warmSize_) return;
+  const bool first = !warmSize_.isValid();
   warmSize_ = size;
   // The first size starts at once; later ones wait until resizing has settled.
-  warmTimer_.start(warmedSize_.isValid() ? 300 : 0);
+  if (first) {
+    startWarm();
+  } else {
+    warmTimer_.start(300);
+  }
+}
+
+void PictureService::warmAhead(QStringList assetPaths, int cardsInView) {
+  warmPaths_ = std::move(assetPaths);
+  cardsInView_ = qMax(1, cardsInView);
+  if (warmSize_.isValid() && !warmTimer_.isActive()) startWarm();
+}
+
+void PictureService::startWarm() {
+  if (!warmSize_.isValid()) return;
+  // The cache keeps the cards in view, those decoded ahead and about two screens the user
+  // has scrolled past: scrolling back finds them, and no more is held.
+  const qsizetype perPicture = qsizetype(warmSize_.width()) * warmSize_.height() * 4;
+  cache_.setCapacity(perPicture * (cardsInView_ * 3 + warmPaths_.size()));
+  cache_.warm(warmPaths_, warmSize_);
 }
 
 }  // namespace emberloom

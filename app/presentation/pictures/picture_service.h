@@ -1,6 +1,7 @@
 // Pictures for QML: asset URLs, the recipe pictures at the size the cards show them, and the
-// emoji drawn as pictures. Owns the picture cache and decodes the catalogue's pictures ahead
-// once the cards know their size, pausing while the user types, clicks or scrolls.
+// emoji drawn as pictures. Owns the picture cache and decodes ahead the pictures of the cards
+// the user is likely to see next (the grid tells which), once the cards know their size,
+// pausing while the user types, clicks or scrolls.
 #pragma once
 
 #include <QObject>
@@ -38,10 +39,14 @@ class PictureService final : public QObject {
   Q_INVOKABLE QUrl assetUrl(const QString& path) const;
   // The picture source for a recipe picture's asset path; empty when the file is not there.
   QUrl pictureUrl(const std::string& path);
-  // The cards show their pictures at this size: the catalogue's pictures are decoded ahead
-  // at it (once the size has stayed the same for a moment).
+  // The cards show their pictures at this size: the pictures ahead are decoded at it (a new
+  // size once it has stayed the same for a moment).
   Q_INVOKABLE void warm(QSize size);
-  // Whether the picture behind a picture source is decoded at this size already.
+  // The pictures of the cards just past those in view, nearest first, and how many cards
+  // are in view: these are decoded ahead (replacing what was asked before), and the cache
+  // keeps a few screens of cards.
+  void warmAhead(QStringList assetPaths, int cardsInView);
+  // Whether the picture behind a picture source is decoded at this size already (in memory, or kept from an earlier start).
   Q_INVOKABLE bool has(const QUrl& source, QSize size);
   // The picture source of an emoji ("🍳" → "image://emoji/1f373"); empty for no emoji.
   Q_INVOKABLE QUrl emoji(const QString& emoji) const;
@@ -58,9 +63,11 @@ class PictureService final : public QObject {
 
   Subscription catalogWatch_;
   bool emojiWarmed_ = false;
+  void startWarm();
   QTimer warmTimer_;
   QSize warmSize_;
-  QSize warmedSize_;
+  QStringList warmPaths_;
+  int cardsInView_ = 1;
 };
 
 }  // namespace emberloom

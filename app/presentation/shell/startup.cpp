@@ -19,6 +19,8 @@
 #include "data/catalog_repository.h"
 #include "data/preference_store.h"
 #include "data/user_data_repository.h"
+#include "pictures/thumbnail_store.h"
+#include "platform/cursor_rest.h"
 #include "platform/device_languages.h"
 #include "platform/host_plugins.h"
 #include "platform/instance_channel.h"
@@ -64,6 +66,8 @@ struct ProgramScene::Parts {
   std::unique_ptr<Presentation> ui;
   std::unique_ptr<QQmlApplicationEngine> engine;
   QQuickWindow* window = nullptr;
+  // The text cursor stops blinking while nobody uses the program.
+  std::unique_ptr<CursorRest> cursorRest = std::make_unique<CursorRest>();
 };
 
 ProgramScene::ProgramScene(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -147,7 +151,8 @@ std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std
   hook.stateReady(container);
   hook.phase("storeOpen");
 
-  // 4. The root.
+  // 4. The root. Card pictures are kept decoded in the user's cache folder between starts.
+  thumbnails::setFolder(thumbnails::userFolder());
   DesktopServices desktop = DesktopServices::forThisDesktop();
   HostPlugins::install(plugins, desktop);
   parts->ui = std::make_unique<Presentation>(container, data, std::move(desktop));
