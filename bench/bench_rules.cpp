@@ -90,6 +90,40 @@ BENCHMARK(BM_FilterRecipes)
     ->ArgsProduct({{200, 10000}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMicrosecond);
 
+// What a screen does while "chicken" is typed letter by letter and taken back: over the
+// catalogue's search index, each longer query narrowing the previous matches.
+void BM_TypeQueryOverIndex(benchmark::State& state) {
+  const auto& recipes = catalogue(static_cast<std::size_t>(state.range(0)));
+  const emberloom::SearchIndex index(recipes);
+  const std::string word = "chicken";
+  emberloom::RecipeFilter filter;
+  for (auto _ : state) {
+    for (std::size_t n = 1; n <= word.size(); ++n) benchmark::DoNotOptimize(filter.filter(recipes, index, "all", word.substr(0, n)));
+    for (std::size_t n = word.size(); n-- > 0;) benchmark::DoNotOptimize(filter.filter(recipes, index, "all", word.substr(0, n)));
+  }
+  state.SetLabel("14 keys");
+}
+BENCHMARK(BM_TypeQueryOverIndex)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same keys with every list filtered afresh from the recipes.
+void BM_TypeQueryAfresh(benchmark::State& state) {
+  const auto& recipes = catalogue(static_cast<std::size_t>(state.range(0)));
+  const std::string word = "chicken";
+  for (auto _ : state) {
+    for (std::size_t n = 1; n <= word.size(); ++n) benchmark::DoNotOptimize(emberloom::filterRecipes(recipes, "all", word.substr(0, n)));
+    for (std::size_t n = word.size(); n-- > 0;) benchmark::DoNotOptimize(emberloom::filterRecipes(recipes, "all", word.substr(0, n)));
+  }
+  state.SetLabel("14 keys");
+}
+BENCHMARK(BM_TypeQueryAfresh)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Building the index, as a loaded catalogue does once.
+void BM_BuildSearchIndex(benchmark::State& state) {
+  const auto& recipes = catalogue(10000);
+  for (auto _ : state) benchmark::DoNotOptimize(emberloom::SearchIndex(recipes));
+}
+BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMillisecond);
+
 void BM_FilterRecipesScrambledInput(benchmark::State& state) {
   const auto& recipes = scrambled(10000);
   for (auto _ : state) benchmark::DoNotOptimize(emberloom::filterRecipes(recipes, "all", ""));
