@@ -133,7 +133,39 @@ Catalog CatalogRepository::load(const std::string& languageCode) const {
     }
   }
 
+  if (translated) translateLegal(docs, code);
+
   return Catalog(std::move(categories), std::move(docs), std::move(recipes));
+}
+
+std::string legalTranslationAsset(const std::string& languageCode) {
+  return "assets/data/legal_source_" + lowerAscii(languageCode) + ".json";
+}
+
+void CatalogRepository::translateLegal(std::vector<std::pair<std::string, LegalDoc>>& docs,
+                                       const std::string& code) const {
+  // A translation that is missing or unreadable leaves the English documents as they are,
+  // without a word: the recipes' translation file is the one whose absence is logged.
+  Json translated;
+  try {
+    translated = parseOutsideJson(assets_->read(legalTranslationAsset(code)));
+  } catch (const std::exception&) {
+    return;
+  }
+  if (translated.is_discarded() || !translated.is_object()) return;
+  const auto usable = [](const Json& doc, const char* key) -> const std::string* {
+    auto it = doc.find(key);
+    if (it == doc.end() || !it->is_string()) return nullptr;
+    const std::string& text = it->get_ref<const std::string&>();
+    return text.find_first_not_of(" \t\r\n") == std::string::npos ? nullptr : &text;
+  };
+  for (auto& [key, doc] : docs) {
+    auto found = translated.find(key);
+    if (found == translated.end() || !found->is_object()) continue;
+    if (const std::string* text = usable(*found, "title")) doc.title = *text;
+    if (const std::string* text = usable(*found, "date")) doc.date = *text;
+    if (const std::string* text = usable(*found, "body")) doc.body = *text;
+  }
 }
 
 std::optional<std::unordered_map<std::string, Json>> CatalogRepository::loadRecipeOverlay(

@@ -22,6 +22,8 @@ class CatalogLoadError : public std::runtime_error {
 
 inline constexpr const char* kRecipesAsset = "assets/data/recipes.json";
 inline constexpr const char* kLegalAsset = "assets/data/legal_source_en.json";
+// The legal documents in another language: "assets/data/legal_source_" + code + ".json".
+std::string legalTranslationAsset(const std::string& languageCode);
 
 class CatalogRepository {
  public:
@@ -42,6 +44,9 @@ class CatalogRepository {
   using Overlay = std::optional<std::unordered_map<std::string, Json>>;
   // Reads the translation file; the second member is the reason when it could not be used.
   std::pair<Overlay, std::string> readOverlay(const std::string& code) const;
+  // The English documents with the language's translated title, date and body laid over
+  // each; a document, member or file that is missing or unusable stays English.
+  void translateLegal(std::vector<std::pair<std::string, LegalDoc>>& docs, const std::string& code) const;
 
   std::shared_ptr<const AssetReader> assets_;
 };

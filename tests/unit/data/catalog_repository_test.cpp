@@ -131,6 +131,55 @@ TEST(CatalogLoad, MissingOrBrokenTranslationsWriteOneLineAndKeepTheBase) {
   }
 }
 
+TEST(CatalogLoad, LegalDocumentsComeInTheLanguageWithEnglishWhereATranslationIsMissing) {
+  LogCapture log;
+  const Catalog de = fixtureRepository().load("de");
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(de.legalDoc("privacy")->title, "Datenschutzerklärung");
+  EXPECT_EQ(de.legalDoc("privacy")->date, "15. Dezember 2026");
+  EXPECT_EQ(de.legalDoc("privacy")->body, "Nichts verlässt deinen Computer.");
+  // A blank or non-text member keeps the English one; a document without translation stays English.
+  EXPECT_EQ(de.legalDoc("terms")->title, "Nutzungsbedingungen");
+  EXPECT_EQ(de.legalDoc("terms")->date, "");
+  EXPECT_EQ(de.legalDoc("terms")->body, "Use it kindly.");
+  EXPECT_EQ(de.legalDoc("disclaimer")->title, "Recipe Disclaimer");
+  EXPECT_EQ(de.legalDoc("unknown"), nullptr) << "a translation adds no document";
+  // A broken file (fr) or none (it) leaves every document English.
+  for (const char* code : {"fr", "it", "en"}) {
+    const Catalog c = fixtureRepository().load(code);
+    EXPECT_EQ(c.legalDoc("privacy")->title, "Privacy Policy") << code;
+    EXPECT_EQ(c.legalDoc("privacy")->body, "Nothing leaves your computer.") << code;
+  }
+}
+
+TEST(CatalogLoad, ShippedLegalDocumentsAreTranslatedWhole) {
+  const CatalogRepository shipped(std::make_shared<FileAssetReader>(std::string(EMBERLOOM_SOURCE_DIR)));
+  const Catalog en = shipped.load("en");
+  const std::vector<std::pair<std::string, std::string>> dates = {
+      {"de", "15. Dezember 2026"}, {"es", "15 de diciembre de 2026"}, {"fr", "15 décembre 2026"}, {"it", "15 dicembre 2026"}};
+  const auto paragraphs = [](const std::string& body) {
+    std::size_t n = 1;
+    for (std::size_t at = body.find("\n\n"); at != std::string::npos; at = body.find("\n\n", at + 2)) ++n;
+    return n;
+  };
+  for (const auto& [code, date] : dates) {
+    const Catalog c = shipped.load(code);
+    ASSERT_EQ(c.legalDocs().size(), en.legalDocs().size()) << code;
+    for (const auto& [key, english] : en.legalDocs()) {
+      const LegalDoc* doc = c.legalDoc(key);
+      ASSERT_NE(doc, nullptr) << code << " " << key;
+      EXPECT_NE(doc->title, english.title) << code << " " << key;
+      EXPECT_NE(doc->body, english.body) << code << " " << key;
+      EXPECT_EQ(doc->date, date) << code << " " << key;
+      EXPECT_EQ(paragraphs(doc->body), paragraphs(english.body)) << code << " " << key << ": the same sections";
+      // The addresses a reader may need are the English ones.
+      for (const char* address : {"support@emberloom.app"}) {
+        EXPECT_NE(doc->body.find(address), std::string::npos) << code << " " << key;
+      }
+    }
+  }
+}
+
 TEST(CatalogLoad, TranslatedStepsWinOverBaseInstructions) {
   const Json base = Json::parse(R"({"id": 1, "name": "A", "category": "x", "instructions": ["old"]})");
   const Json translation = Json::parse(R"({"id": 1, "steps": ["neu", 3], "name": 7})");
