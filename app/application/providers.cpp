@@ -104,6 +104,40 @@ void WelcomeSeenNotifier::markSeen() {
   repo().setWelcomeSeen();
 }
 
+namespace {
+
+// Moves the elements that match out of `list`, keeping the position each had.
+template <class T, class Match>
+Removed<T> takeOut(std::vector<T>& list, Match match) {
+  Removed<T> removed;
+  std::vector<T> kept;
+  kept.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (match(list[i])) removed.emplace_back(i, list[i]);
+    else kept.push_back(list[i]);
+  }
+  list = std::move(kept);
+  return removed;
+}
+
+// Inserts the removed elements at their old positions, lowest first, so that a list nothing
+// else changed is exactly as it was; `present` leaves out an element that is there again.
+template <class T, class Present>
+std::vector<T> withPutBack(std::vector<T> list, const Removed<T>& removed, Present present) {
+  for (const auto& [position, element] : removed) {
+    if (std::any_of(list.begin(), list.end(), [&](const T& e) { return present(e, element); })) continue;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(position, list.size())), element);
+  }
+  return list;
+}
+
+template <class T>
+bool sameId(const T& a, const T& b) {
+  return a.id == b.id;
+}
+
+}  // namespace
+
 // --- Collections --------------------------------------------------------------------
 
 std::vector<RecipeCollection> CollectionsNotifier::build() { return repo().getCollections(); }
@@ -118,11 +152,17 @@ void CollectionsNotifier::create(const std::string& name) {
   persist();
 }
 
-void CollectionsNotifier::remove(const std::string& collectionId) {
+Removed<RecipeCollection> CollectionsNotifier::remove(const std::string& collectionId) {
   auto next = state();
-  next.erase(std::remove_if(next.begin(), next.end(), [&](const auto& c) { return c.id == collectionId; }),
-             next.end());
+  auto removed = takeOut(next, [&](const auto& c) { return c.id == collectionId; });
   setState(std::move(next));
+  persist();
+  return removed;
+}
+
+void CollectionsNotifier::putBack(const Removed<RecipeCollection>& removed) {
+  if (removed.empty()) return;
+  setState(withPutBack(state(), removed, sameId<RecipeCollection>));
   persist();
 }
 
@@ -209,15 +249,28 @@ void ShoppingListNotifier::remove(const std::string& itemId) {
   persist();
 }
 
-void ShoppingListNotifier::clear() {
-  setState({});
+Removed<ShoppingItem> ShoppingListNotifier::clear() {
+  auto next = state();
+  auto removed = takeOut(next, [](const auto&) { return true; });
+  setState(std::move(next));
   persist();
+  return removed;
 }
 
-void ShoppingListNotifier::clearChecked() {
+Removed<ShoppingItem> ShoppingListNotifier::clearChecked() {
   auto next = state();
-  next.erase(std::remove_if(next.begin(), next.end(), [](const auto& i) { return i.checked; }), next.end());
+  auto removed = takeOut(next, [](const auto& i) { return i.checked; });
   setState(std::move(next));
+  persist();
+  return removed;
+}
+
+void ShoppingListNotifier::putBack(const Removed<ShoppingItem>& removed) {
+  if (removed.empty()) return;
+  // A line added again meanwhile is not listed twice.
+  setState(withPutBack(state(), removed, [](const ShoppingItem& a, const ShoppingItem& b) {
+    return a.id == b.id || sameLine(a, b.text, b.recipeName);
+  }));
   persist();
 }
 
@@ -285,14 +338,20 @@ void MealPlanNotifier::setServings(const std::string& entryId, int servings) {
   persist();
 }
 
-void MealPlanNotifier::clearWeek(const LocalDateTime& weekStart) {
+Removed<MealPlanEntry> MealPlanNotifier::clearWeek(const LocalDateTime& weekStart) {
   std::vector<std::string> keys;
   for (int i = 0; i < 7; ++i) keys.push_back(dateKey(addDays(weekStart, i)));
   auto next = state();
-  next.erase(std::remove_if(next.begin(), next.end(),
-                            [&](const auto& e) { return std::find(keys.begin(), keys.end(), e.date) != keys.end(); }),
-             next.end());
+  auto removed =
+      takeOut(next, [&](const auto& e) { return std::find(keys.begin(), keys.end(), e.date) != keys.end(); });
   setState(std::move(next));
+  persist();
+  return removed;
+}
+
+void MealPlanNotifier::putBack(const Removed<MealPlanEntry>& removed) {
+  if (removed.empty()) return;
+  setState(withPutBack(state(), removed, sameId<MealPlanEntry>));
   persist();
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/state.h"
@@ -87,11 +88,18 @@ class WelcomeSeenNotifier final : public Notifier<bool> {
   bool build() override;
 };
 
+// What an operation took out of a list: each element with the position it had, in order,
+// so that "Undo" can put exactly those elements back where they were.
+template <class T>
+using Removed = std::vector<std::pair<std::size_t, T>>;
+
 class CollectionsNotifier final : public Notifier<std::vector<RecipeCollection>> {
  public:
   using Notifier::Notifier;
   void create(const std::string& name);
-  void remove(const std::string& collectionId);  // "delete" in the program's words
+  Removed<RecipeCollection> remove(const std::string& collectionId);  // "delete" in the program's words
+  // Puts removed collections back at their places; one whose id is there again stays out.
+  void putBack(const Removed<RecipeCollection>& removed);
   void toggleRecipe(const std::string& collectionId, const std::string& recipeId);
 
  protected:
@@ -108,8 +116,10 @@ class ShoppingListNotifier final : public Notifier<std::vector<ShoppingItem>> {
   int addAll(const std::vector<std::string>& texts, const std::optional<std::string>& recipeName);
   void toggle(const std::string& itemId);
   void remove(const std::string& itemId);
-  void clear();
-  void clearChecked();
+  Removed<ShoppingItem> clear();
+  Removed<ShoppingItem> clearChecked();
+  // Puts removed items back at their places; one whose id or line is there again stays out.
+  void putBack(const Removed<ShoppingItem>& removed);
   // Items not yet ticked off; the app bar's badge shows this number.
   int uncheckedCount();
 
@@ -127,7 +137,9 @@ class MealPlanNotifier final : public Notifier<std::vector<MealPlanEntry>> {
   void add(const std::string& recipeId, const LocalDateTime& day, MealSlot slot, int servings);
   void remove(const std::string& entryId);
   void setServings(const std::string& entryId, int servings);
-  void clearWeek(const LocalDateTime& weekStart);
+  Removed<MealPlanEntry> clearWeek(const LocalDateTime& weekStart);
+  // Puts removed meals back at their places; one whose id is there again stays out.
+  void putBack(const Removed<MealPlanEntry>& removed);
 
  protected:
   std::vector<MealPlanEntry> build() override;

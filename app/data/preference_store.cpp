@@ -22,9 +22,21 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<con
   // A folder that cannot be locked at all (it cannot be made, say) is not another holder:
   // writing is tried as before and fails or succeeds on its own.
   readOnly_ = lock_.state() == os::FolderLock::State::heldElsewhere;
-  const os::FileText read = os::readFileText(file_, kMaxStoreBytes);
+  load(os::readFileText(file_, kMaxStoreBytes));
+  // Only "does not exist" means empty: a file that cannot be read stays exactly as it is.
+  if (status_ == StoreStatus::unreadable) return;
+  // Leftovers of an interrupted write are the holder's to clear; a second program leaves the
+  // folder as it is.
+  if (!readOnly_) os::removeStaleTemporaries(file_);
+  writer_ = std::thread([this] { writerLoop(); });
+}
+
+void PreferenceStore::load(const os::FileText& read) {
+  values_.clear();
+  brokenOnOpen_ = false;
+  status_ = StoreStatus::ok;
+  problem_.clear();
   if (read.outcome == os::ReadOutcome::failed) {
-    // Only "does not exist" means empty: the file stays exactly as it is.
     status_ = StoreStatus::unreadable;
     problem_ = read.error;
     return;
@@ -47,10 +59,31 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<con
       }
     }
   }
-  // Leftovers of an interrupted write are the holder's to clear; a second program leaves the
-  // folder as it is.
-  if (!readOnly_) os::removeStaleTemporaries(file_);
-  writer_ = std::thread([this] { writerLoop(); });
+}
+
+bool PreferenceStore::tryTakeOver() {
+  if (!readOnly_) return true;
+  if (!file_.is_absolute()) return false;
+  os::FolderLock lock(file_.parent_path());
+  if (lock.state() != os::FolderLock::State::held) return false;
+  // Held now: no one else writes the file, so what is read is the last store saved.
+  const os::FileText read = os::readFileText(file_, kMaxStoreBytes);
+  {
+    std::lock_guard guard(mutex_);
+    lock_ = std::move(lock);
+    readOnly_ = false;
+    load(read);
+    writtenGeneration_ = generation_;  // nothing of the read-only time is pending
+  }
+  if (status_ == StoreStatus::unreadable) return true;
+  os::removeStaleTemporaries(file_);
+  if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+  return true;
+}
+
+void PreferenceStore::setWriteOutcomeListener(std::function<void(bool failed)> listener) {
+  std::lock_guard lock(mutex_);
+  outcomeListener_ = std::move(listener);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -112,8 +145,10 @@ void PreferenceStore::writerLoop() {
     lock.unlock();
     const bool ok = writeFile(doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     lock.lock();
+    const bool changed = lastWriteFailed_ != !ok;
     lastWriteFailed_ = !ok;
     writtenGeneration_ = target;
+    if (changed && outcomeListener_) outcomeListener_(!ok);
     written_.notify_all();
   }
 }

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,9 +60,18 @@ class PreferenceStore {
 
   // Waits until everything set so far has been written (or has failed to be written).
   void flush();
-  // True when another store (in this or another process) held the folder at opening: changes
-  // stay in memory and are never written.
+  // True while another store (in this or another process) holds the folder: changes stay in
+  // memory and are never written.
   bool readOnly() const { return readOnly_; }
+  // For a read-only store: takes the folder once its holder has let it go (the other copy
+  // quit), reads the file again (what that copy saved last; the changes made here were never
+  // saved, as the user was told) and from then on writes changes like any store. True when
+  // this store now holds the folder.
+  bool tryTakeOver();
+  // Called on the writer thread after a write whose outcome differs from the one before:
+  // true when it failed (a full disk, a folder that cannot be written), false when writing
+  // works again. Null stops the calls; it is not called after that returns.
+  void setWriteOutcomeListener(std::function<void(bool failed)> listener);
   // True when the most recent write attempt failed (the values stay in memory).
   bool lastWriteFailed() const;
   bool loadedBrokenFile() const { return status_ == StoreStatus::broken; }
@@ -77,6 +87,8 @@ class PreferenceStore {
  private:
   void writerLoop();
   bool writeFile(const std::string& text);
+  // Takes the file's values as read (under the mutex, or before the writer runs).
+  void load(const os::FileText& read);
 
   std::filesystem::path file_;
   std::shared_ptr<const Clock> clock_;
@@ -90,6 +102,7 @@ class PreferenceStore {
   std::uint64_t writtenGeneration_ = 0;  // the last generation the writer finished
   bool stopping_ = false;
   bool lastWriteFailed_ = false;
+  std::function<void(bool failed)> outcomeListener_;
   bool brokenOnOpen_ = false;  // the writer still has to move the broken file aside
   os::FolderLock lock_;
   bool readOnly_ = false;

@@ -197,34 +197,55 @@ std::string UserDataRepository::exportAllJson() const {
   return exportAll().dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<std::string> UserDataRepository::importAll(const std::string& text) {
+namespace {
+
+// A backup's records as they would be stored, or the message that refuses the file.
+struct CheckedBackup {
+  std::optional<std::string> problem;
+  std::vector<std::pair<std::string, std::string>> records;
+};
+
+CheckedBackup checkBackupText(const std::string& text) {
+  const auto refuse = [](const char* message) { return CheckedBackup{std::string(message), {}}; };
   // Larger than any real backup (ten years of notes are a few megabytes), and not worth
   // holding in memory several times over while it is checked.
-  if (text.size() > kMaxBackupBytes || !unicode::isValidUtf8(text)) return std::string(kMsgNotValidBackup);
+  if (text.size() > kMaxBackupBytes || !unicode::isValidUtf8(text)) return refuse(kMsgNotValidBackup);
   const Json doc = parseOutsideJson(text);
-  if (doc.is_discarded() || !doc.is_object()) return std::string(kMsgNotValidBackup);
+  if (doc.is_discarded() || !doc.is_object()) return refuse(kMsgNotValidBackup);
   auto magic = doc.find("magic");
-  if (magic == doc.end() || *magic != Json(kBackupMagic)) return std::string(kMsgNotOurBackup);
+  if (magic == doc.end() || *magic != Json(kBackupMagic)) return refuse(kMsgNotOurBackup);
   auto schema = doc.find("schema");
   if (schema == doc.end() || !schema->is_number() || std::trunc(schema->get<double>()) != 1.0) {
-    return std::string(kMsgOtherVersion);
+    return refuse(kMsgOtherVersion);
   }
   auto data = doc.find("data");
-  if (data == doc.end() || !data->is_object()) return std::string(kMsgNoData);
-  std::vector<std::pair<std::string, std::string>> records;
+  if (data == doc.end() || !data->is_object()) return refuse(kMsgNoData);
+  CheckedBackup checked;
   for (const auto& [name, value] : data->items()) {
     if (!value.is_string()) continue;
     for (const char* known : kDataNames) {
       if (name == known) {
         // Every record is checked before anything is stored: one that its reader would
         // read as the default would silently replace the user's data with nothing.
-        if (!readsAsRecord(name, value.get<std::string>())) return std::string(kMsgNotValidBackup);
-        records.emplace_back(key(known), value.get<std::string>());
+        if (!readsAsRecord(name, value.get<std::string>())) return refuse(kMsgNotValidBackup);
+        checked.records.emplace_back(key(known), value.get<std::string>());
         break;
       }
     }
   }
-  prefs_->setMany(records);  // one store write for the whole restore
+  return checked;
+}
+
+}  // namespace
+
+std::optional<std::string> UserDataRepository::checkBackup(const std::string& text) {
+  return checkBackupText(text).problem;
+}
+
+std::optional<std::string> UserDataRepository::importAll(const std::string& text) {
+  CheckedBackup checked = checkBackupText(text);
+  if (checked.problem) return checked.problem;
+  prefs_->setMany(checked.records);  // one store write for the whole restore
   return std::nullopt;
 }
 

@@ -64,6 +64,9 @@ class UserDataRepository {
   // whole text must be valid UTF-8 of at most kMaxBackupBytes, and every known record's
   // text must read as its reader reads it; else the file is "Not a valid backup file.".
   std::optional<std::string> importAll(const std::string& text);
+  // The checks of importAll alone, storing nothing: a restore asks the user only about a
+  // file that it would import.
+  static std::optional<std::string> checkBackup(const std::string& text);
 
   PreferenceStore& store() { return *prefs_; }
   const Clock& clock() const { return *clock_; }

@@ -80,6 +80,7 @@ namespace emberloom {
   X(saveAsPdf)                    \
   X(copiedToClipboard)            \
   X(fileSaveError)                \
+  X(noMailProgram)              \
   X(addAllToList)                 \
   X(tapIngredientHint)            \
   X(addedToList)                  \
@@ -134,9 +135,13 @@ namespace emberloom {
   X(listCopied)                   \
   X(clearChecked)                 \
   X(clearList)                    \
+  X(listCleared)                \
+  X(checkedCleared)             \
+  X(actionUndo)                 \
   /* Planner */                   \
   X(today)                        \
   X(clearWeek)                    \
+  X(weekCleared)                \
   X(buildShoppingList)            \
   X(addedWeekToList)              \
   X(addRecipe)                    \
@@ -147,6 +152,7 @@ namespace emberloom {
   X(nextWeek)                     \
   X(removeItem)                   \
   X(deleteCollection)             \
+  X(collectionDeleted)          \
   X(fewerServings)                \
   X(moreServings)                 \
   X(caloriesPerDay)               \
@@ -184,6 +190,8 @@ namespace emberloom {
   X(storeReadOnly)                \
   X(storeUnreadable)              \
   X(storeNoFolder)                \
+  X(storeWriteFailed)           \
+  X(restoreNotSaved)            \
   /* Settings: sharing the backup, its failure, the licences page */ \
   X(shareSaveAs)                  \
   X(backupFailed)                 \
@@ -220,6 +228,10 @@ class AppLocalizations {
   virtual std::string recipeCount(std::int64_t count) const = 0;
   virtual std::string matchesCount(std::int64_t count) const = 0;
   virtual std::string couldNotLoadRecipes(std::string_view error) const = 0;
+  // A file the user saved, or could not save, by its name; a backup written where the user chose.
+  virtual std::string fileSavedAs(std::string_view name) const = 0;
+  virtual std::string fileNotSaved(std::string_view name) const = 0;
+  virtual std::string backupCreatedAs(std::string_view name) const = 0;
   virtual std::string ingredientsServesN(std::int64_t n) const = 0;
   virtual std::string addedNItems(std::int64_t count) const = 0;
   virtual std::string caloriesShort(std::int64_t n) const = 0;

@@ -71,6 +71,7 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string saveAsPdf() const override { return "Als PDF speichern…"; }
   std::string copiedToClipboard() const override { return "Kopiert"; }
   std::string fileSaveError() const override { return "Die Datei konnte nicht gespeichert werden"; }
+  std::string noMailProgram() const override { return "Es ist kein E-Mail-Programm eingerichtet"; }
   std::string addAllToList() const override { return "Alle auf die Liste"; }
   std::string tapIngredientHint() const override { return "Tippe auf eine Zutat, um sie auf deine Liste zu setzen"; }
   std::string addedToList() const override { return "Zur Liste hinzugefügt"; }
@@ -112,6 +113,12 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string storeNoFolder() const override {
     return "Es gibt keinen Ordner für deine Daten (der Home-Ordner ist nicht gesetzt). Änderungen werden jetzt nicht gespeichert.";
   }
+  std::string storeWriteFailed() const override {
+    return "Die letzten Änderungen konnten nicht gespeichert werden (vielleicht ist der Datenträger voll). Emberloom versucht es bei der nächsten Änderung erneut.";
+  }
+  std::string restoreNotSaved() const override {
+    return "Die Sicherung wurde nicht wiederhergestellt: Änderungen in diesem Fenster werden nicht gespeichert.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Zurücksetzen"; }
@@ -136,9 +143,13 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string listCopied() const override { return "Liste in die Zwischenablage kopiert"; }
   std::string clearChecked() const override { return "Abgehakte entfernen"; }
   std::string clearList() const override { return "Liste leeren"; }
+  std::string listCleared() const override { return "Liste geleert"; }
+  std::string checkedCleared() const override { return "Abgehakte Einträge entfernt"; }
+  std::string actionUndo() const override { return "Rückgängig"; }
 
   std::string today() const override { return "Heute"; }
   std::string clearWeek() const override { return "Woche leeren"; }
+  std::string weekCleared() const override { return "Woche geleert"; }
   std::string buildShoppingList() const override { return "Einkaufsliste erstellen"; }
   std::string addedWeekToList() const override {
     return "Die Zutaten dieser Woche stehen jetzt auf deiner Einkaufsliste";
@@ -150,6 +161,7 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string nextWeek() const override { return "Nächste Woche"; }
   std::string removeItem() const override { return "Entfernen"; }
   std::string deleteCollection() const override { return "Sammlung löschen"; }
+  std::string collectionDeleted() const override { return "Sammlung gelöscht"; }
   std::string fewerServings() const override { return "Weniger Portionen"; }
   std::string moreServings() const override { return "Mehr Portionen"; }
   std::string caloriesPerDay() const override { return "Kalorien pro Tag"; }
@@ -212,6 +224,9 @@ class AppLocalizationsDe final : public AppLocalizations {
   std::string couldNotLoadRecipes(std::string_view error) const override {
     return "Rezepte konnten nicht geladen werden: " + std::string(error);
   }
+  std::string fileSavedAs(std::string_view name) const override { return "Gespeichert: " + std::string(name); }
+  std::string fileNotSaved(std::string_view name) const override { return std::string(name) + " konnte nicht gespeichert werden"; }
+  std::string backupCreatedAs(std::string_view name) const override { return "Sicherung erstellt: " + std::string(name); }
   std::string ingredientsServesN(std::int64_t n) const override { return "Zutaten · für " + num(n); }
   std::string addedNItems(std::int64_t count) const override {
     return plural(count, {.zero = "Alles bereits auf der Liste",

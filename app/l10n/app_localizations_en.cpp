@@ -71,6 +71,7 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string saveAsPdf() const override { return "Save as PDF…"; }
   std::string copiedToClipboard() const override { return "Copied"; }
   std::string fileSaveError() const override { return "Couldn't save the file"; }
+  std::string noMailProgram() const override { return "No mail program is set up"; }
   std::string addAllToList() const override { return "Add all to list"; }
   std::string tapIngredientHint() const override { return "Tap an ingredient to add it to your list"; }
   std::string addedToList() const override { return "Added to list"; }
@@ -112,6 +113,12 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string storeNoFolder() const override {
     return "There is no folder to keep your data in (the home folder is not set). Changes made now will not be saved.";
   }
+  std::string storeWriteFailed() const override {
+    return "Your latest changes could not be saved (the disk may be full). Emberloom tries again with your next change.";
+  }
+  std::string restoreNotSaved() const override {
+    return "The backup was not restored: changes made in this window are not saved.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Start"; }
   std::string timerReset() const override { return "Reset"; }
@@ -134,9 +141,13 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string listCopied() const override { return "List copied to clipboard"; }
   std::string clearChecked() const override { return "Clear checked"; }
   std::string clearList() const override { return "Clear list"; }
+  std::string listCleared() const override { return "List cleared"; }
+  std::string checkedCleared() const override { return "Checked items removed"; }
+  std::string actionUndo() const override { return "Undo"; }
 
   std::string today() const override { return "Today"; }
   std::string clearWeek() const override { return "Clear week"; }
+  std::string weekCleared() const override { return "Week cleared"; }
   std::string buildShoppingList() const override { return "Build shopping list"; }
   std::string addedWeekToList() const override { return "Added this week's ingredients to your shopping list"; }
   std::string addRecipe() const override { return "Add recipe"; }
@@ -146,6 +157,7 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string nextWeek() const override { return "Next week"; }
   std::string removeItem() const override { return "Remove"; }
   std::string deleteCollection() const override { return "Delete collection"; }
+  std::string collectionDeleted() const override { return "Collection deleted"; }
   std::string fewerServings() const override { return "Fewer servings"; }
   std::string moreServings() const override { return "More servings"; }
   std::string caloriesPerDay() const override { return "Calories per day"; }
@@ -207,6 +219,9 @@ class AppLocalizationsEn final : public AppLocalizations {
   std::string couldNotLoadRecipes(std::string_view error) const override {
     return "Couldn't load recipes: " + std::string(error);
   }
+  std::string fileSavedAs(std::string_view name) const override { return "Saved " + std::string(name); }
+  std::string fileNotSaved(std::string_view name) const override { return "Couldn't save " + std::string(name); }
+  std::string backupCreatedAs(std::string_view name) const override { return "Backup created: " + std::string(name); }
   std::string ingredientsServesN(std::int64_t n) const override { return "Ingredients · serves " + num(n); }
   std::string addedNItems(std::int64_t count) const override {
     return plural(count, {.zero = "All already in list",

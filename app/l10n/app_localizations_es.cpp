@@ -71,6 +71,7 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string saveAsPdf() const override { return "Guardar como PDF…"; }
   std::string copiedToClipboard() const override { return "Copiado"; }
   std::string fileSaveError() const override { return "No se pudo guardar el archivo"; }
+  std::string noMailProgram() const override { return "No hay ningún programa de correo configurado"; }
   std::string addAllToList() const override { return "Añadir todo a la lista"; }
   std::string tapIngredientHint() const override { return "Toca un ingrediente para añadirlo a tu lista"; }
   std::string addedToList() const override { return "Añadido a la lista"; }
@@ -112,6 +113,12 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string storeNoFolder() const override {
     return "No hay ninguna carpeta donde guardar tus datos (la carpeta personal no está definida). Los cambios que hagas ahora no se guardarán.";
   }
+  std::string storeWriteFailed() const override {
+    return "No se han podido guardar los últimos cambios (puede que el disco esté lleno). Emberloom lo volverá a intentar con el próximo cambio.";
+  }
+  std::string restoreNotSaved() const override {
+    return "No se ha restaurado la copia de seguridad: los cambios hechos en esta ventana no se guardan.";
+  }
   std::string timerTitle() const override { return "Temporizador"; }
   std::string timerStart() const override { return "Iniciar"; }
   std::string timerReset() const override { return "Reiniciar"; }
@@ -136,9 +143,13 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string listCopied() const override { return "Lista copiada al portapapeles"; }
   std::string clearChecked() const override { return "Quitar marcados"; }
   std::string clearList() const override { return "Vaciar lista"; }
+  std::string listCleared() const override { return "Lista vaciada"; }
+  std::string checkedCleared() const override { return "Se han quitado los artículos marcados"; }
+  std::string actionUndo() const override { return "Deshacer"; }
 
   std::string today() const override { return "Hoy"; }
   std::string clearWeek() const override { return "Vaciar semana"; }
+  std::string weekCleared() const override { return "Semana vaciada"; }
   std::string buildShoppingList() const override { return "Crear lista de la compra"; }
   std::string addedWeekToList() const override {
     return "Se han añadido los ingredientes de esta semana a tu lista de la compra";
@@ -150,6 +161,7 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string nextWeek() const override { return "Semana siguiente"; }
   std::string removeItem() const override { return "Quitar"; }
   std::string deleteCollection() const override { return "Eliminar colección"; }
+  std::string collectionDeleted() const override { return "Colección eliminada"; }
   std::string fewerServings() const override { return "Menos raciones"; }
   std::string moreServings() const override { return "Más raciones"; }
   std::string caloriesPerDay() const override { return "Calorías por día"; }
@@ -212,6 +224,9 @@ class AppLocalizationsEs final : public AppLocalizations {
   std::string couldNotLoadRecipes(std::string_view error) const override {
     return "No se pudieron cargar las recetas: " + std::string(error);
   }
+  std::string fileSavedAs(std::string_view name) const override { return "Se ha guardado " + std::string(name); }
+  std::string fileNotSaved(std::string_view name) const override { return "No se pudo guardar " + std::string(name); }
+  std::string backupCreatedAs(std::string_view name) const override { return "Copia de seguridad creada: " + std::string(name); }
   std::string ingredientsServesN(std::int64_t n) const override { return "Ingredientes · para " + num(n); }
   std::string addedNItems(std::int64_t count) const override {
     return plural(count, {.zero = "Ya está todo en la lista",

@@ -72,6 +72,7 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string saveAsPdf() const override { return "Enregistrer en PDF…"; }
   std::string copiedToClipboard() const override { return "Copié"; }
   std::string fileSaveError() const override { return "Impossible d’enregistrer le fichier"; }
+  std::string noMailProgram() const override { return "Aucun logiciel de messagerie n’est configuré"; }
   std::string addAllToList() const override { return "Tout ajouter à la liste"; }
   std::string tapIngredientHint() const override { return "Touchez un ingrédient pour l’ajouter à votre liste"; }
   std::string addedToList() const override { return "Ajouté à la liste"; }
@@ -113,6 +114,12 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string storeNoFolder() const override {
     return "Aucun dossier ne peut accueillir vos données (le dossier personnel n’est pas défini). Les modifications faites maintenant ne seront pas enregistrées.";
   }
+  std::string storeWriteFailed() const override {
+    return "Les dernières modifications n’ont pas pu être enregistrées (le disque est peut-être plein). Emberloom réessaiera à la prochaine modification.";
+  }
+  std::string restoreNotSaved() const override {
+    return "La sauvegarde n’a pas été restaurée\u00A0: les modifications faites dans cette fenêtre ne sont pas enregistrées.";
+  }
   std::string timerTitle() const override { return "Minuteur"; }
   std::string timerStart() const override { return "Démarrer"; }
   std::string timerReset() const override { return "Réinitialiser"; }
@@ -137,9 +144,13 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string listCopied() const override { return "Liste copiée dans le presse-papiers"; }
   std::string clearChecked() const override { return "Retirer les cochés"; }
   std::string clearList() const override { return "Vider la liste"; }
+  std::string listCleared() const override { return "Liste vidée"; }
+  std::string checkedCleared() const override { return "Articles cochés retirés"; }
+  std::string actionUndo() const override { return "Annuler"; }
 
   std::string today() const override { return "Aujourd’hui"; }
   std::string clearWeek() const override { return "Vider la semaine"; }
+  std::string weekCleared() const override { return "Semaine vidée"; }
   std::string buildShoppingList() const override { return "Créer la liste de courses"; }
   std::string addedWeekToList() const override {
     return "Les ingrédients de la semaine ont été ajoutés à votre liste de courses";
@@ -151,6 +162,7 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string nextWeek() const override { return "Semaine suivante"; }
   std::string removeItem() const override { return "Retirer"; }
   std::string deleteCollection() const override { return "Supprimer la collection"; }
+  std::string collectionDeleted() const override { return "Collection supprimée"; }
   std::string fewerServings() const override { return "Moins de portions"; }
   std::string moreServings() const override { return "Plus de portions"; }
   std::string caloriesPerDay() const override { return "Calories par jour"; }
@@ -214,6 +226,9 @@ class AppLocalizationsFr final : public AppLocalizations {
   std::string couldNotLoadRecipes(std::string_view error) const override {
     return "Impossible de charger les recettes : " + std::string(error);
   }
+  std::string fileSavedAs(std::string_view name) const override { return "Enregistré\u00A0: " + std::string(name); }
+  std::string fileNotSaved(std::string_view name) const override { return "Impossible d’enregistrer " + std::string(name); }
+  std::string backupCreatedAs(std::string_view name) const override { return "Sauvegarde créée\u00A0: " + std::string(name); }
   std::string ingredientsServesN(std::int64_t n) const override {
     return "Ingrédients · pour " + num(n) + " pers.";
   }

@@ -71,6 +71,7 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string saveAsPdf() const override { return "Salva come PDF…"; }
   std::string copiedToClipboard() const override { return "Copiato"; }
   std::string fileSaveError() const override { return "Impossibile salvare il file"; }
+  std::string noMailProgram() const override { return "Nessun programma di posta configurato"; }
   std::string addAllToList() const override { return "Aggiungi tutto alla lista"; }
   std::string tapIngredientHint() const override { return "Tocca un ingrediente per aggiungerlo alla lista"; }
   std::string addedToList() const override { return "Aggiunto alla lista"; }
@@ -112,6 +113,12 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string storeNoFolder() const override {
     return "Non c’è una cartella in cui tenere i tuoi dati (la cartella home non è impostata). Le modifiche fatte ora non verranno salvate.";
   }
+  std::string storeWriteFailed() const override {
+    return "Non è stato possibile salvare le ultime modifiche (il disco potrebbe essere pieno). Emberloom riproverà alla prossima modifica.";
+  }
+  std::string restoreNotSaved() const override {
+    return "Il backup non è stato ripristinato: le modifiche fatte in questa finestra non vengono salvate.";
+  }
   std::string timerTitle() const override { return "Timer"; }
   std::string timerStart() const override { return "Avvia"; }
   std::string timerReset() const override { return "Azzera"; }
@@ -136,9 +143,13 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string listCopied() const override { return "Lista copiata negli appunti"; }
   std::string clearChecked() const override { return "Togli spuntati"; }
   std::string clearList() const override { return "Svuota lista"; }
+  std::string listCleared() const override { return "Lista svuotata"; }
+  std::string checkedCleared() const override { return "Voci spuntate rimosse"; }
+  std::string actionUndo() const override { return "Annulla"; }
 
   std::string today() const override { return "Oggi"; }
   std::string clearWeek() const override { return "Svuota settimana"; }
+  std::string weekCleared() const override { return "Settimana svuotata"; }
   std::string buildShoppingList() const override { return "Crea lista della spesa"; }
   std::string addedWeekToList() const override {
     return "Gli ingredienti di questa settimana sono stati aggiunti alla lista della spesa";
@@ -150,6 +161,7 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string nextWeek() const override { return "Settimana successiva"; }
   std::string removeItem() const override { return "Rimuovi"; }
   std::string deleteCollection() const override { return "Elimina raccolta"; }
+  std::string collectionDeleted() const override { return "Raccolta eliminata"; }
   std::string fewerServings() const override { return "Meno porzioni"; }
   std::string moreServings() const override { return "Più porzioni"; }
   std::string caloriesPerDay() const override { return "Calorie al giorno"; }
@@ -212,6 +224,9 @@ class AppLocalizationsIt final : public AppLocalizations {
   std::string couldNotLoadRecipes(std::string_view error) const override {
     return "Impossibile caricare le ricette: " + std::string(error);
   }
+  std::string fileSavedAs(std::string_view name) const override { return "File salvato: " + std::string(name); }
+  std::string fileNotSaved(std::string_view name) const override { return "Impossibile salvare " + std::string(name); }
+  std::string backupCreatedAs(std::string_view name) const override { return "Backup creato: " + std::string(name); }
   std::string ingredientsServesN(std::int64_t n) const override { return "Ingredienti · per " + num(n); }
   std::string addedNItems(std::int64_t count) const override {
     return plural(count, {.zero = "Già tutto nella lista",

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "full_disk.h"
 #include "emberloom_engine.h"
 #include "emberloom_plugins.h"
 
@@ -176,6 +177,24 @@ TEST_F(QtPlugins, FileDialogsAnswerWithTheChosenPathOrNothing) {
   EXPECT_EQ(copied.readAll(), QByteArray("{}"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "only the backup and its copy";
   EXPECT_EQ(call(EmberloomSharePluginName(), "shareFile", {folder.filePath("missing.json").toStdString()}), "failed");
+}
+
+TEST_F(QtPlugins, ACopyThatCannotBeWrittenFailsAndLeavesNoFileBehind) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString backup = folder.filePath(QStringLiteral("emberloom-backup.json"));
+  QFile file(backup);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"magic": "emberloom-cookery.backup"})");
+  file.close();
+  const QString copy = folder.filePath(QStringLiteral("copy.json"));
+  {
+    auto answerer = choosing(copy);
+    emberloom::testing::FullDisk full;
+    EXPECT_EQ(call(EmberloomSharePluginName(), "shareFile", {backup.toStdString(), "copy.json"}), "failed");
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"emberloom-backup.json"})
+      << "no empty copy, no temporary file";
 }
 
 TEST_F(QtPlugins, PrintsOnlyPdfDocumentsAndHonoursACancelledDialog) {

@@ -122,7 +122,7 @@ TEST(HostPlugins, TheFileOpenDialogPassesTypeGroupsAndAnswersWithAFullPathOrNoth
   };
   for (const auto& c : cases) {
     std::optional<QString> chosen;
-    desktop->services.fileDialogs->chooseFileToOpen(QStringLiteral("Restore from file"),
+    desktop->services.fileDialogs->chooseFileToOpen(QStringLiteral("Restore from file"), QString(),
                                                     {QStringLiteral("Backup (*.json)"), QStringLiteral("All files (*)")},
                                                     [&](const QString& path) { chosen = path; });
     EXPECT_FALSE(chosen.has_value()) << "the answer comes when the dialog closes";
@@ -212,7 +212,7 @@ TEST(HostPlugins, WithoutThePluginsTheDesktopsOwnServicesAnswer) {
   auto desktop = install(host);
   EXPECT_TRUE(desktop->services.urlOpener->open(QUrl(QStringLiteral("https://emberloom.app/"))));
   EXPECT_FALSE(desktop->services.urlOpener->open(QUrl(QStringLiteral("file:///etc/passwd"))));
-  desktop->services.fileDialogs->chooseFileToOpen(QStringLiteral("Open"), {}, [](const QString&) {});
+  desktop->services.fileDialogs->chooseFileToOpen(QStringLiteral("Open"), QString(), {}, [](const QString&) {});
   EXPECT_TRUE(desktop->services.print->printPdf(QByteArray("%PDF"), QStringLiteral("Job")));
   desktop->services.share->shareText(QStringLiteral("S"), QStringLiteral("T"));
   bool done = false;

@@ -20,15 +20,18 @@ namespace emberloom::testing {
 struct PresentationWorld {
   QTemporaryDir folder;
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(utcMicros(2025, 3, 14, 9, 30));
-  std::shared_ptr<PreferenceStore> store =
-      std::make_shared<PreferenceStore>(std::filesystem::path(folder.path().toStdString()) / kStoreFileName);
-  std::shared_ptr<UserDataRepository> repository = std::make_shared<UserDataRepository>(store, clock);
+  std::shared_ptr<PreferenceStore> store;
+  std::shared_ptr<UserDataRepository> repository;
   Container container{clock, std::make_shared<InlineExecutor>()};
   FakeDesktop desktop;
   std::unique_ptr<Presentation> ui;
 
-  // Over the screens' test catalogue, or over a catalogue of the test's own.
-  explicit PresentationWorld(std::shared_ptr<const AssetReader> assets = nullptr) {
+  // Over the screens' test catalogue, or over a catalogue of the test's own; the store in a
+  // folder of its own, or in `storeFile` (where another store may hold the folder).
+  explicit PresentationWorld(std::shared_ptr<const AssetReader> assets = nullptr, std::filesystem::path storeFile = {})
+      : store(std::make_shared<PreferenceStore>(
+            storeFile.empty() ? std::filesystem::path(folder.path().toStdString()) / kStoreFileName : storeFile)),
+        repository(std::make_shared<UserDataRepository>(store, clock)) {
     container.overrideUserDataRepositoryProvider(repository);
     if (!assets) assets = std::make_shared<FileAssetReader>(EMBERLOOM_QML_FIXTURES);
     container.overrideCatalogRepositoryProvider(std::make_shared<const CatalogRepository>(std::move(assets)));

@@ -81,6 +81,7 @@ TEST(RecipeActions, SaveAsPdfWritesTheDocumentWhereTheUserChose) {
   QSignalSpy saved(&world.ui->desktop(), &DesktopBridge::fileSaved);
   QSignalSpy failedSave(&world.ui->desktop(), &DesktopBridge::fileSaveFailed);
   QSignalSpy pageHears(&actions, &RecipeActions::pdfSaveFailed);
+  QSignalSpy notices(&world.ui->desktop(), &DesktopBridge::savedNotice);
 
   world.desktop.fileDialogs->answer = target;
   actions.saveAsPdf(id, 0);
@@ -92,6 +93,8 @@ TEST(RecipeActions, SaveAsPdfWritesTheDocumentWhereTheUserChose) {
   EXPECT_TRUE(written.startsWith("%PDF-"));
   EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
   EXPECT_EQ(world.desktop.fileDialogs->titles.back(), QStringLiteral("Save as PDF…"));
+  ASSERT_EQ(notices.count(), 1);
+  EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("Saved eggs.pdf"));
 
   // A folder that cannot be written reports the failure; a cancelled dialog reports nothing.
   world.desktop.fileDialogs->answer = folder.filePath(QStringLiteral("missing/folder/eggs.pdf"));
@@ -103,11 +106,13 @@ TEST(RecipeActions, SaveAsPdfWritesTheDocumentWhereTheUserChose) {
   QCoreApplication::processEvents();
   EXPECT_EQ(saved.count(), 0);
   EXPECT_EQ(failedSave.count(), 1);
-  EXPECT_EQ(pageHears.count(), 1);
+  ASSERT_EQ(notices.count(), 2);
+  EXPECT_EQ(notices.at(1).at(0).toString(), QStringLiteral("Couldn't save eggs.pdf"));
+  EXPECT_EQ(pageHears.count(), 0) << "the window says it, once";
 
   // A recipe that is not in the catalogue has no document to save.
   actions.saveAsPdf(QStringLiteral("no-such-recipe"), 0);
-  EXPECT_EQ(pageHears.count(), 2);
+  EXPECT_EQ(pageHears.count(), 1);
   EXPECT_EQ(world.desktop.fileDialogs->titles.size(), 3u);
 }
 

@@ -14,6 +14,7 @@
 #include "application/providers.h"
 #include "core/json.h"
 #include "presentation_world.h"
+#include "platform/desktop_bridge.h"
 #include "settings/settings_model.h"
 
 QT_BEGIN_NAMESPACE
@@ -139,26 +140,25 @@ TEST(SettingsModel, LinksOpenTheWebsiteAndAMailToSupportAndLegalRowsPushTheirPag
   EXPECT_EQ(pages[1].toMap().value("location").toString(), "/licenses");
 }
 
-TEST(Backup, WritesTheExportOwnerOnlyUnderItsNameSharesItAndThenSaysSo) {
+TEST(ExportData, WritesTheExportOwnerOnlyUnderItsNameAndSharesIt) {
   SettingsWorld world;
   world.container.favoritesProvider().toggle(world.recipe(0));
   SettingsModel model;
   QSignalSpy toast(&model, &SettingsModel::toast);
-  model.backup();
+  model.exportData();
 
   ASSERT_EQ(world.desktop.share->sharedFiles.size(), 1u);
   const auto& [path, bytes] = world.desktop.share->sharedFiles.front();
   EXPECT_EQ(path, world.temp.filePath("Emberloom-backup-20250314-0930.json"));
   EXPECT_EQ(bytes.toStdString(), world.repository->exportAllJson());
   EXPECT_EQ((QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)).toInt(), 0);
-  EXPECT_EQ(toast.count(), 0) << "the message waits until the share sheet reports back";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return toast.count() == 1; }, 2000)) << toast.count();
-  EXPECT_EQ(toast.at(0).at(0).toString(), "Backup created");
+  QTest::qWait(20);  // the sheet reports back
+  EXPECT_EQ(toast.count(), 0) << "a sheet closed without a save leaves no backup to speak of";
   // Nothing but the backup is left in the folder (no temporary file).
   EXPECT_EQ(QDir(world.temp.path()).entryList(QDir::Files), QStringList{"Emberloom-backup-20250314-0930.json"});
 }
 
-TEST(Backup, ReplacesALinkLeftUnderItsNameWithoutWritingThroughIt) {
+TEST(ExportData, ReplacesALinkLeftUnderItsNameWithoutWritingThroughIt) {
   SettingsWorld world;
   QTemporaryDir elsewhere;
   const QString victim = elsewhere.filePath("victim.txt");
@@ -167,19 +167,19 @@ TEST(Backup, ReplacesALinkLeftUnderItsNameWithoutWritingThroughIt) {
   fs::create_symlink(victim.toStdString(), link);
 
   SettingsModel model;
-  model.backup();
+  model.exportData();
   EXPECT_EQ(QFileInfo(victim).size(), 0) << "the link's target is untouched";
   EXPECT_FALSE(fs::is_symlink(link));
   EXPECT_TRUE(fs::is_regular_file(link));
   EXPECT_EQ(world.desktop.share->sharedFiles.size(), 1u);
 }
 
-TEST(Backup, AFolderThatCannotBeWrittenSaysSoAndSharesNothing) {
+TEST(ExportData, AFolderThatCannotBeWrittenSaysSoAndSharesNothing) {
   SettingsWorld world;
   world.ui->setTemporaryFolder(world.temp.filePath("missing/folder"));
   SettingsModel model;
   QSignalSpy toast(&model, &SettingsModel::toast);
-  model.backup();
+  model.exportData();
   EXPECT_TRUE(world.desktop.share->sharedFiles.empty());
   ASSERT_EQ(toast.count(), 1);
   EXPECT_EQ(toast.at(0).at(0).toString(), "Couldn't create the backup");
@@ -208,12 +208,12 @@ TEST(Restore, ABackupGivesBackEveryValueOnAChangedStoreAndSwitchesTheLanguage) {
   const auto plan = c.mealPlanProvider().state();
 
   SettingsModel model;
-  QSignalSpy backedUp(&model, &SettingsModel::toast);
+  QSignalSpy backedUp(&world.ui->desktop(), &DesktopBridge::savedNotice);
+  const QString backupPath = world.temp.filePath("Emberloom-backup-20250314-0930.json");
+  world.desktop.fileDialogs->answer = backupPath;
   model.backup();
-  ASSERT_EQ(world.desktop.share->sharedFiles.size(), 1u);
-  const QString backupPath = world.desktop.share->sharedFiles.front().first;
   ASSERT_TRUE(QTest::qWaitFor([&] { return backedUp.count() == 1; }, 2000));
-  EXPECT_EQ(backedUp.at(0).at(0).toString(), "Sauvegarde créée");
+  EXPECT_EQ(backedUp.at(0).at(0).toString(), QString::fromUtf8("Sauvegarde créée\u00A0: Emberloom-backup-20250314-0930.json"));
 
   // The user goes on: every value changes.
   c.favoritesProvider().toggle(a);

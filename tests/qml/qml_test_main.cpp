@@ -147,6 +147,7 @@ class TestHarness final : public QObject {
     c.collectionsProvider().invalidate();
     w_.desktop.fileDialogs->answer.clear();
     w_.desktop.urlOpener->opened.clear();
+    w_.desktop.urlOpener->succeed = true;
     w_.repository->setNotes({});
     c.notesProvider().invalidate();
     w_.repository->setServingsOverride({});
@@ -365,6 +366,8 @@ class TestHarness final : public QObject {
   }
   // What the next file dialog answers (empty: the user cancels).
   Q_INVOKABLE void answerFileDialogs(const QString& path) { w_.desktop.fileDialogs->answer = path; }
+  // False: the desktop has no program for the links the program opens (no mail program).
+  Q_INVOKABLE void setUrlOpenerWorks(bool works) { w_.desktop.urlOpener->succeed = works; }
 
   Q_INVOKABLE void advanceClock(double micros) { w_.clock->advance(static_cast<std::int64_t>(micros)); }
   // Moves the clock that countdowns follow.

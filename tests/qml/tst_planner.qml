@@ -164,4 +164,22 @@ AppTestCase {
         verify(lines.indexOf("¾ cup warm milk (43°C) | Vanilla Glazed Yeast Donuts") >= 0, "base servings: unscaled, converted")
         tryCompare(named("snackBarText", named("plannerTab")), "text", "Added this week's ingredients to your shopping list")
     }
+
+    function test_clear_week_can_be_undone_with_every_meal_in_its_place() {
+        TestHarness.addMeal("3", 1, "dinner", 2)
+        TestHarness.addMeal("1", 7, "lunch", 6)
+        TestHarness.addMeal("2", 4, "breakfast", 3)
+        const tab = openPlanner()
+        const plan = JSON.stringify(TestHarness.mealPlan())
+        const stored = TestHarness.storedOnDisk("mealPlan")
+        mouseClick(named("clearWeek"))
+        settle()
+        compare(TestHarness.mealPlan().map(e => e.recipeId), ["1"], "cleared at once")
+        compare(named("snackBarText", tab).text, "Week cleared")
+        mouseClick(named("snackBarAction", tab))
+        settle()
+        compare(JSON.stringify(TestHarness.mealPlan()), plan)
+        compare(TestHarness.storedOnDisk("mealPlan"), stored)
+        verify(shown("clearWeek"))
+    }
 }

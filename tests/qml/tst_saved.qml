@@ -199,4 +199,58 @@ AppTestCase {
         settle()
         compare(TestHarness.shoppingItems()[0].checked, true)
     }
+
+    function test_clearing_and_deleting_act_at_once_and_undo_puts_back_exactly_what_went() {
+        TestHarness.addShoppingItems(4, 2)
+        TestHarness.setSavedTab("shopping")
+        const tab = openSaved()
+        const lines = TestHarness.shoppingLines()
+        const stored = TestHarness.storedOnDisk("shopping")
+
+        mouseClick(named("clearChecked"))
+        settle()
+        compare(TestHarness.shoppingLines().length, 2, "cleared at once")
+        compare(named("snackBarText", tab).text, "Checked items removed")
+        const undo = named("snackBarAction", tab)
+        verify(shown("snackBarAction", tab))
+        compare(undo.text, "Undo")
+        mouseClick(undo)
+        settle()
+        compare(TestHarness.shoppingLines(), lines)
+        compare(TestHarness.storedOnDisk("shopping"), stored, "the same items, ticks and places in the store")
+        verify(!shown("snackBarAction", tab), "an undo is offered once")
+
+        // Clear list, undone from the keyboard.
+        mouseClick(named("clearList"))
+        settle()
+        compare(TestHarness.shoppingLines(), [])
+        compare(named("snackBarText", tab).text, "List cleared")
+        keySequence(StandardKey.Undo)
+        settle()
+        compare(TestHarness.shoppingLines(), lines)
+        compare(TestHarness.storedOnDisk("shopping"), stored)
+
+        // The offer goes with the message after a few seconds.
+        mouseClick(named("clearList"))
+        tryVerify(() => !shown("snackBarAction", tab), 8000, "the offer lasts a few seconds")
+        compare(TestHarness.shoppingLines(), [])
+
+        // Deleting a collection, undone: the same collection in the same place.
+        TestHarness.createCollection("Weeknight")
+        TestHarness.advanceClock(5000)
+        TestHarness.createCollection("Party")
+        TestHarness.toggleInCollection(TestHarness.collections()[0].id, "2")
+        const collections = JSON.stringify(TestHarness.collections())
+        mouseClick(segment("collections"))
+        settle()
+        mouseClick(named("deleteCollection", named("collectionCard0")))
+        settle()
+        compare(TestHarness.collections().length, 1, "deleted at once")
+        compare(named("snackBarText", tab).text, "Collection deleted")
+        mouseClick(named("snackBarAction", tab))
+        settle()
+        compare(JSON.stringify(TestHarness.collections()), collections)
+        compare(TestHarness.storedOnDisk("collections"), JSON.stringify(JSON.parse(TestHarness.storedOnDisk("collections"))))
+        verify(TestHarness.storedOnDisk("collections").indexOf("Weeknight") < TestHarness.storedOnDisk("collections").indexOf("Party"))
+    }
 }

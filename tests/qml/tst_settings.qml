@@ -110,12 +110,15 @@ AppTestCase {
         TestHarness.setLanguage("fr")
         const before = TestHarness.storedData()
         openSettings()
+        // "Back up now" asks where to save it and names the file once it is written there.
         const shares = TestHarness.sharedFilePaths().length
+        const path = TestHarness.temporaryFile("Emberloom-backup-chosen.json")
+        TestHarness.answerFileDialogs(path)
         clickRow("backupRow")
-        tryCompare(TestHarness.sharedFilePaths(), "length", shares + 1)
-        tryVerify(() => snackText() === "Sauvegarde créée", 2000, "the backup is announced")
-        const path = TestHarness.sharedFilePaths()[shares]
-        verify(/\/Emberloom-backup-2025031[4-9]-[0-9]{4}\.json$/.test(path), path)
+        tryCompare(named("fileNotice"), "text", "Sauvegarde créée\u00a0: Emberloom-backup-chosen.json")
+        verify(named("fileNotice").visible)
+        compare(TestHarness.sharedFilePaths().length, shares, "no share sheet")
+        verify(TestHarness.readFile(path).indexOf("emberloom-cookery.backup") > 0)
 
         // Everything changes before the restore.
         TestHarness.toggleFavorite("1")
@@ -168,14 +171,9 @@ AppTestCase {
         openSettings()
         TestHarness.answerFileDialogs(TestHarness.writeFile("refused.json", data.text, data.latin1))
         clickRow("restoreRow")
-        if (data.latin1) {
-            tryVerify(() => snackText() === data.message, 2000, "the file is refused before any question")
-            verify(!confirmDialog().visible)
-        } else {
-            tryVerify(() => confirmDialog().opened, 2000, "the confirmation opens")
-            mouseClick(named("restoreOk", confirmDialog().contentItem))
-            tryVerify(() => snackText() === data.message, 2000, "the restore says why")
-        }
+        // The whole file is checked first: the user is never asked about a file that is refused.
+        tryVerify(() => snackText() === data.message, 2000, "the file is refused before any question")
+        verify(!confirmDialog().visible)
         compare(TestHarness.storedData(), before)
     }
 

@@ -42,4 +42,48 @@ AppTestCase {
         tryVerify(() => !sheet.visible, 2000, "the sheet closes once the file is saved")
         compare(TestHarness.readFile(path), "Wings ½ cup\n— Emberloom")
     }
+
+    function test_email_without_a_mail_program_says_so_and_each_message_replaces_the_last() {
+        TestHarness.setUrlOpenerWorks(false)
+        const sheet = openSheet("Wings", "Wings")
+        const status = named("shareStatus", sheet.contentItem)
+        mouseClick(named("shareCopy", sheet.contentItem))
+        compare(status.text, Messages.copiedToClipboard)
+        mouseClick(named("shareEmail", sheet.contentItem))
+        compare(status.text, Messages.noMailProgram, "the sheet says why nothing opened, not a stale \"Copied\"")
+        verify(status.visible)
+        verify(sheet.opened, "the sheet stays open for another way")
+        mouseClick(named("shareCopy", sheet.contentItem))
+        compare(status.text, Messages.copiedToClipboard)
+        for (const code of ["de", "es", "fr", "it"]) {
+            TestHarness.setLanguage(code)
+            mouseClick(named("shareEmail", sheet.contentItem))
+            compare(status.text, Messages.noMailProgram)
+            verify(Messages.noMailProgram !== "" && Messages.noMailProgram !== "No mail program is set up", code)
+        }
+        TestHarness.setLanguage("en")
+        sheet.close()
+    }
+
+    function test_saving_names_the_file_written_or_says_it_could_not() {
+        const path = TestHarness.temporaryFile("Bacon Cheddar Cheeseburgers.txt")
+        TestHarness.answerFileDialogs(path)
+        const sheet = openSheet("Bacon Cheddar Cheeseburgers", "text")
+        mouseClick(named("shareSaveText", sheet.contentItem))
+        tryVerify(() => !sheet.visible, 2000, "the sheet closes once the file is saved")
+        const notice = named("fileNotice")
+        tryCompare(notice, "text", "Saved Bacon Cheddar Cheeseburgers.txt")
+        verify(notice.visible)
+
+        // A folder that is not there: the sheet stays and says so, and so does the window.
+        TestHarness.answerFileDialogs(TestHarness.temporaryFile("missing/folder/x.txt"))
+        const again = windowDialog("shareDialog")
+        again.openFor("Wings", "text")
+        tryVerify(() => again.opened, 2000)
+        mouseClick(named("shareSaveText", again.contentItem))
+        tryCompare(named("shareStatus", again.contentItem), "text", Messages.fileSaveError)
+        verify(again.opened)
+        tryCompare(notice, "text", "Couldn't save x.txt")
+        again.close()
+    }
 }

@@ -35,12 +35,18 @@ class FakeUrlOpener final : public UrlOpener {
 // event loop as a real dialog would.
 class FakeFileDialogs final : public FileDialogs {
  public:
-  void chooseFileToOpen(const QString& title, const QStringList&, Done done) override { answerLater(title, std::move(done)); }
-  void chooseFileToSave(const QString& title, const QString&, const QStringList&, Done done) override {
+  void chooseFileToOpen(const QString& title, const QString& startFolder, const QStringList&, Done done) override {
+    startPaths.push_back(startFolder);
+    answerLater(title, std::move(done));
+  }
+  void chooseFileToSave(const QString& title, const QString& suggestedPath, const QStringList&, Done done) override {
+    startPaths.push_back(suggestedPath);
     answerLater(title, std::move(done));
   }
   QString answer;
   std::vector<QString> titles;
+  // Where each dialog started: the open dialog's folder, the save dialog's folder and name.
+  std::vector<QString> startPaths;
 
  private:
   void answerLater(const QString& title, Done done) {

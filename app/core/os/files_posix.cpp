@@ -169,7 +169,8 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
     ok = ::fsync(fd) == 0;
   }
   step("close");
-  ::close(fd);
+  // Some file systems (network ones) report a failed write only here.
+  if (::close(fd) != 0) ok = false;
   // The rename replaces the file's directory entry; it never writes through a link there.
   if (ok) step("rename");
   if (!ok || ::rename(tmpl.c_str(), file.c_str()) != 0) {

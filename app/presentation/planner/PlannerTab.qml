@@ -79,6 +79,7 @@ Item {
     Connections {
         target: tab.model
         function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
+        function onUndoOffered(text) { snackBar.show(text, true, Messages.actionUndo, () => tab.model.undo()) }
     }
 
     Shortcut { sequences: ["Alt+Left", "PgUp"]; enabled: tab.keysFree; onActivated: tab.model.previousWeek() }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "application/container.h"
 #include "application/providers.h"
@@ -143,7 +144,16 @@ void PlannerScreenModel::setServings(const QString& entryId, double servings) {
 
 void PlannerScreenModel::removeEntry(const QString& entryId) { ui_.container().mealPlanProvider().remove(utf8(entryId)); }
 
-void PlannerScreenModel::clearWeek() { ui_.container().mealPlanProvider().clearWeek(weekStart_); }
+void PlannerScreenModel::clearWeek() {
+  auto removed = ui_.container().mealPlanProvider().clearWeek(weekStart_);
+  if (removed.empty()) return;
+  lastCleared_ = std::move(removed);
+  emit undoOffered(qs(ui_.l10n().weekCleared()));
+}
+
+void PlannerScreenModel::undo() {
+  ui_.container().mealPlanProvider().putBack(std::exchange(lastCleared_, {}));
+}
 
 void PlannerScreenModel::buildShoppingList() {
   Container& c = ui_.container();

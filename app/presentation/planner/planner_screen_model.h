@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "application/providers.h"
 #include "application/subscription.h"
 #include "core/clock.h"
 
@@ -57,7 +58,10 @@ class PlannerScreenModel : public QObject {
   // an end of int lies outside it: the number comes as a JavaScript number, never wrapped.
   Q_INVOKABLE void setServings(const QString& entryId, double servings);
   Q_INVOKABLE void removeEntry(const QString& entryId);
+  // Clears the week shown at once and offers to undo it (`undoOffered`).
   Q_INVOKABLE void clearWeek();
+  // Puts back exactly the meals the last "Clear week" removed (once).
+  Q_INVOKABLE void undo();
   // Puts the week's ingredient lines on the shopping list, scaled to the planned servings
   // (and in °C in metric), and says so.
   Q_INVOKABLE void buildShoppingList();
@@ -66,12 +70,15 @@ class PlannerScreenModel : public QObject {
   void weekChanged();
   void daysChanged();
   void toast(const QString& text, bool replaceShown);
+  // Meals were removed: the tab says `text` and offers "Undo" for a few seconds.
+  void undoOffered(const QString& text);
 
  private:
   void setWeek(const LocalDateTime& weekStart);
   void rebuild();
 
   Presentation& ui_;
+  Removed<MealPlanEntry> lastCleared_;
   std::vector<Subscription> watches_;
   LocalDateTime weekStart_;
   QString weekTitle_;

@@ -14,7 +14,8 @@ PlainDialog {
     property string text: ""
     // The shared file's path; empty when a text is shared.
     property string filePath: ""
-    // What the last action left to say ("Copied", a failure), shown under the actions.
+    // What the last action said ("Copied", a failure), shown under the actions; each action
+    // replaces what the one before said.
     property string status: ""
 
     function openFor(subject_, text_) {
@@ -54,7 +55,10 @@ PlainDialog {
         visible: sheet.filePath !== ""
         iconName: "download"
         text: Messages.shareSaveAs
-        onClicked: Desktop.saveFileCopy(sheet.filePath)
+        onClicked: {
+            sheet.status = ""
+            Desktop.saveFileCopy(sheet.filePath)
+        }
     }
     ShareAction {
         id: copyButton
@@ -76,7 +80,12 @@ PlainDialog {
         visible: sheet.filePath === ""
         iconName: "mail"
         text: Messages.shareEmail
-        onClicked: if (Desktop.emailText(sheet.subject, sheet.text)) sheet.close()
+        // With no mail program to take the message the sheet stays open and says so.
+        onClicked: {
+            sheet.status = ""
+            if (Desktop.emailText(sheet.subject, sheet.text)) sheet.close()
+            else sheet.status = Messages.noMailProgram
+        }
         KeyNavigation.up: copyButton
         KeyNavigation.down: saveButton
     }
@@ -87,7 +96,10 @@ PlainDialog {
         visible: sheet.filePath === ""
         iconName: "download"
         text: Messages.shareSaveText
-        onClicked: Desktop.saveTextFile(sheet.subject, sheet.text)
+        onClicked: {
+            sheet.status = ""
+            Desktop.saveTextFile(sheet.subject, sheet.text)
+        }
         KeyNavigation.up: emailButton
     }
     Label {

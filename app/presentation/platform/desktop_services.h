@@ -41,9 +41,11 @@ class FileDialogs {
  public:
   using Done = std::function<void(const QString& path)>;
   virtual ~FileDialogs() = default;
-  // nameFilters as Qt writes them: "Backup (*.json)".
-  virtual void chooseFileToOpen(const QString& title, const QStringList& nameFilters, Done done) = 0;
-  virtual void chooseFileToSave(const QString& title, const QString& suggestedName, const QStringList& nameFilters,
+  // nameFilters as Qt writes them: "Backup (*.json)". The dialog starts in `startFolder`.
+  virtual void chooseFileToOpen(const QString& title, const QString& startFolder, const QStringList& nameFilters,
+                                Done done) = 0;
+  // `suggestedPath`: the folder the dialog starts in, joined with the suggested file name.
+  virtual void chooseFileToSave(const QString& title, const QString& suggestedPath, const QStringList& nameFilters,
                                 Done done) = 0;
 };
 

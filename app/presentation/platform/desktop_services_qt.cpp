@@ -3,19 +3,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
 #include "core/log.h"
 #include "platform/desktop_services.h"
+#include "platform/file_writing.h"
 #include "shell/presentation.h"
 #include "platform/native_services.h"
 
@@ -29,9 +31,33 @@ class QtClipboard final : public Clipboard {
   QString text() const override { return QGuiApplication::clipboard()->text(); }
 };
 
+// True when the desktop says that no program takes mail links. Qt hands a mailto: link to
+// xdg-open and reports success as soon as that starts, whether a mail program then opens or
+// not; xdg-mime names the program that would, or nothing.
+bool noMailProgram() {
+#ifdef Q_OS_LINUX
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) return false;  // Qt's own answer stands
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
+  if (!query.waitForFinished(2000)) {
+    query.kill();
+    query.waitForFinished(500);
+    return false;
+  }
+  return query.exitStatus() == QProcess::NormalExit && query.readAllStandardOutput().trimmed().isEmpty();
+#else
+  return false;
+#endif
+}
+
 class QtUrlOpener final : public UrlOpener {
  public:
-  bool open(const QUrl& url) override { return isWebOrMailLink(url) && QDesktopServices::openUrl(url); }
+  bool open(const QUrl& url) override {
+    if (!isWebOrMailLink(url)) return false;
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 && noMailProgram()) return false;
+    return QDesktopServices::openUrl(url);
+  }
 };
 
 // The application object is a QApplication in the program (dialogs are widgets); anywhere
@@ -42,17 +68,19 @@ bool widgetsAvailable() { return qobject_cast<QApplication*>(QCoreApplication::i
 // without blocking: the window keeps drawing, `done` comes when the user closes the dialog.
 class QtFileDialogs final : public FileDialogs {
  public:
-  void chooseFileToOpen(const QString& title, const QStringList& nameFilters, Done done) override {
-    show(title, QString(), nameFilters, QFileDialog::AcceptOpen, std::move(done));
-  }
-  void chooseFileToSave(const QString& title, const QString& suggestedName, const QStringList& nameFilters,
+  void chooseFileToOpen(const QString& title, const QString& startFolder, const QStringList& nameFilters,
                         Done done) override {
-    show(title, suggestedName, nameFilters, QFileDialog::AcceptSave, std::move(done));
+    show(title, startFolder, QString(), nameFilters, QFileDialog::AcceptOpen, std::move(done));
+  }
+  void chooseFileToSave(const QString& title, const QString& suggestedPath, const QStringList& nameFilters,
+                        Done done) override {
+    const QFileInfo suggested(suggestedPath);
+    show(title, suggested.path(), suggested.fileName(), nameFilters, QFileDialog::AcceptSave, std::move(done));
   }
 
  private:
-  static void show(const QString& title, const QString& suggestedName, const QStringList& nameFilters,
-                   QFileDialog::AcceptMode mode, Done done) {
+  static void show(const QString& title, const QString& folder, const QString& suggestedName,
+                   const QStringList& nameFilters, QFileDialog::AcceptMode mode, Done done) {
     if (!widgetsAvailable()) {
       QTimer::singleShot(0, qApp, [done = std::move(done)] { done(QString()); });
       return;
@@ -63,8 +91,9 @@ class QtFileDialogs final : public FileDialogs {
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters(nameFilters);
     dialog->setWindowModality(Qt::ApplicationModal);
+    // Never the program's working folder, where a dialog without a folder would start.
+    dialog->setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
     if (mode == QFileDialog::AcceptSave) {
-      dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
       dialog->selectFile(suggestedName);
       // The type's extension is added when the user typed a name without one.
       const QString filter = nameFilters.value(0);
@@ -109,10 +138,9 @@ class QtPrint final : public PrintService {
  private:
   static void send(const QPrinter& printer, const QByteArray& pdf, const QString& jobName) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-      QSaveFile file(printer.outputFileName());
-      if (!(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())) {
-        debugLog("print: the document could not be written to the chosen file");
-      }
+      // Printed to a file: as a saved PDF, the window names it or says it could not be written.
+      const QString path = printer.outputFileName();
+      Presentation::current().desktop().announceSave(path, writeWholeFile(path, pdf));
       return;
     }
     auto* lp = new QProcess(qApp);

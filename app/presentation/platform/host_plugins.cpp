@@ -71,7 +71,9 @@ class PluginFileDialogs final : public OverPlugins<FileDialogs> {
  public:
   using OverPlugins::OverPlugins;
 
-  void chooseFileToOpen(const QString& title, const QStringList& nameFilters, Done done) override {
+  // The host's dialog chooses its own starting folder.
+  void chooseFileToOpen(const QString& title, const QString& startFolder, const QStringList& nameFilters,
+                        Done done) override {
     QStringList arguments{title};
     for (const QString& filter : nameFilters) {
       const PluginTypeGroup group = pluginTypeGroup(filter);
@@ -81,14 +83,14 @@ class PluginFileDialogs final : public OverPlugins<FileDialogs> {
     // "failed" when no dialog could be shown: anything but a full path is no choice.
     auto reply = [done](const QString& path) { done(QDir::isAbsolutePath(path) ? path : QString()); };
     if (plugins_->call(kFileDialog, "openFile", arguments, reply)) return;
-    if (fallback_ != nullptr) fallback_->chooseFileToOpen(title, nameFilters, std::move(done));
+    if (fallback_ != nullptr) fallback_->chooseFileToOpen(title, startFolder, nameFilters, std::move(done));
     else done(QString());
   }
 
   // The host has no save dialog: Qt's.
-  void chooseFileToSave(const QString& title, const QString& suggestedName, const QStringList& nameFilters,
+  void chooseFileToSave(const QString& title, const QString& suggestedPath, const QStringList& nameFilters,
                         Done done) override {
-    if (fallback_ != nullptr) fallback_->chooseFileToSave(title, suggestedName, nameFilters, std::move(done));
+    if (fallback_ != nullptr) fallback_->chooseFileToSave(title, suggestedPath, nameFilters, std::move(done));
     else done(QString());
   }
 

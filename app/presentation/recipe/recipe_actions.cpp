@@ -91,10 +91,9 @@ void RecipeActions::saveAsPdf(const QString& id, int servings) {
     return;
   }
   Presentation& ui = Presentation::current();
+  // The window's snack bar names the file written, or says it could not be.
   ui.desktop().saveFile(qs(ui.l10n().saveAsPdf()), withoutEmoji(qs(recipe->name)) + QStringLiteral(".pdf"),
-                        QStringLiteral("PDF (*.pdf)"), pdf, [self = QPointer<RecipeActions>(this)](bool written) {
-                          if (!written && self) emit self->pdfSaveFailed();
-                        });
+                        QStringLiteral("PDF (*.pdf)"), pdf);
 }
 
 void RecipeActions::pickCollections(const QString& id) { emit collectionPickerRequested(id); }

@@ -33,8 +33,8 @@ class RecipeActions final : public QObject {
   // Opens the print dialog for the recipe's document ("Document" as the job name). False,
   // and `failed` with the print error, when the document or the dialog could not be made.
   Q_INVOKABLE bool print(const QString& id, int servings);
-  // Asks where to save the recipe's document and writes it there; `pdfSaveFailed` when the
-  // document could not be made or written (nothing when the user cancelled).
+  // Asks where to save the recipe's document and writes it there (Desktop reports the
+  // outcome, naming the file); `pdfSaveFailed` when there is no document to save.
   Q_INVOKABLE void saveAsPdf(const QString& id, int servings);
   // Opens the collection picker for the recipe over the current screen.
   Q_INVOKABLE void pickCollections(const QString& id);

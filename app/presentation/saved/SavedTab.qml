@@ -16,6 +16,7 @@ FocusScope {
     Connections {
         target: tab.model
         function onToast(text, replaceShown) { snackBar.show(text, replaceShown) }
+        function onUndoOffered(text) { snackBar.show(text, true, Messages.actionUndo, () => tab.model.undo()) }
     }
 
     SegmentedButtons {

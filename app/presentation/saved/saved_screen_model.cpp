@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "application/container.h"
 #include "application/providers.h"
@@ -132,7 +133,19 @@ bool SavedScreenModel::createCollection(const QString& name) {
 }
 
 void SavedScreenModel::deleteCollection(const QString& collectionId) {
-  ui_.container().collectionsProvider().remove(utf8(collectionId));
+  auto removed = ui_.container().collectionsProvider().remove(utf8(collectionId));
+  if (removed.empty()) return;
+  offerUndo(ui_.l10n().collectionDeleted(),
+            [this, removed = std::move(removed)] { ui_.container().collectionsProvider().putBack(removed); });
+}
+
+void SavedScreenModel::offerUndo(const std::string& text, std::function<void()> undo) {
+  undo_ = std::move(undo);
+  emit undoOffered(qs(text));
+}
+
+void SavedScreenModel::undo() {
+  if (auto undo = std::exchange(undo_, nullptr)) undo();
 }
 
 void SavedScreenModel::toggleExpanded(const QString& collectionId) {
@@ -146,8 +159,19 @@ void SavedScreenModel::removeFromCollection(const QString& collectionId, const Q
 
 void SavedScreenModel::toggleItem(const QString& itemId) { ui_.container().shoppingListProvider().toggle(utf8(itemId)); }
 void SavedScreenModel::removeItem(const QString& itemId) { ui_.container().shoppingListProvider().remove(utf8(itemId)); }
-void SavedScreenModel::clearChecked() { ui_.container().shoppingListProvider().clearChecked(); }
-void SavedScreenModel::clearList() { ui_.container().shoppingListProvider().clear(); }
+void SavedScreenModel::clearChecked() {
+  auto removed = ui_.container().shoppingListProvider().clearChecked();
+  if (removed.empty()) return;
+  offerUndo(ui_.l10n().checkedCleared(),
+            [this, removed = std::move(removed)] { ui_.container().shoppingListProvider().putBack(removed); });
+}
+
+void SavedScreenModel::clearList() {
+  auto removed = ui_.container().shoppingListProvider().clear();
+  if (removed.empty()) return;
+  offerUndo(ui_.l10n().listCleared(),
+            [this, removed = std::move(removed)] { ui_.container().shoppingListProvider().putBack(removed); });
+}
 
 QString SavedScreenModel::listText() const {
   return qs(shoppingListText(ui_.container().shoppingListProvider().state()));

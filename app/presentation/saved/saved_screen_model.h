@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "application/subscription.h"
@@ -66,6 +68,7 @@ class SavedScreenModel : public QObject {
 
   // Makes a collection of the trimmed name; false (and nothing made) when the name is blank.
   Q_INVOKABLE bool createCollection(const QString& name);
+  // Deletes at once and offers to undo it (`undoOffered`).
   Q_INVOKABLE void deleteCollection(const QString& collectionId);
   Q_INVOKABLE void toggleExpanded(const QString& collectionId);
   // Takes the recipe out of the collection.
@@ -73,8 +76,11 @@ class SavedScreenModel : public QObject {
 
   Q_INVOKABLE void toggleItem(const QString& itemId);
   Q_INVOKABLE void removeItem(const QString& itemId);
+  // Both act at once and offer to undo it (`undoOffered`).
   Q_INVOKABLE void clearChecked();
   Q_INVOKABLE void clearList();
+  // Puts back exactly what the last deletion or clearing removed (once).
+  Q_INVOKABLE void undo();
   // The list as text: "✓"/"•", the text and "  [recipe]", one line per item in stored order.
   Q_INVOKABLE QString listText() const;
   // Puts the list text on the clipboard and says so.
@@ -87,12 +93,16 @@ class SavedScreenModel : public QObject {
   void collectionsChanged();
   void shoppingChanged();
   void toast(const QString& text, bool replaceShown);
+  // Something was removed: the page says `text` and offers "Undo" for a few seconds.
+  void undoOffered(const QString& text);
 
  private:
+  void offerUndo(const std::string& text, std::function<void()> undo);
   void rebuildCollections();
   void rebuildShopping();
 
   Presentation& ui_;
+  std::function<void()> undo_;
   std::vector<Subscription> watches_;
   QSet<QString> expanded_;
   QVariantList collections_;

@@ -104,7 +104,7 @@ Rectangle {
                 SettingsHeader { objectName: "headerData"; width: parent.width; text: page.model.headers.data }
                 SettingsRow { objectName: "backupRow"; width: parent.width; iconName: "backup"; text: Messages.backupNow; onClicked: page.model.backup() }
                 SettingsRow { objectName: "restoreRow"; width: parent.width; iconName: "restore_page"; text: Messages.restoreBackup; onClicked: page.model.restore() }
-                SettingsRow { objectName: "exportRow"; width: parent.width; iconName: "share"; text: Messages.exportData; onClicked: page.model.backup() }
+                SettingsRow { objectName: "exportRow"; width: parent.width; iconName: "share"; text: Messages.exportData; onClicked: page.model.exportData() }
 
                 SettingsHeader { objectName: "headerLegal"; width: parent.width; text: page.model.headers.legal }
                 Repeater {

@@ -16,6 +16,7 @@
 #include "core/os/files.h"
 #include "core/router.h"
 #include "data/user_data_repository.h"
+#include "platform/desktop_bridge.h"
 #include "shell/presentation.h"
 
 namespace emberloom {
@@ -122,6 +123,16 @@ void SettingsModel::contactSupport() {
 
 void SettingsModel::backup() {
   Container& c = ui_.container();
+  const std::string json = c.userDataRepositoryProvider().exportAllJson();
+  // Written where the user chooses (the documents folder first), owner-only; the window says
+  // "Backup created: <name>" only once every byte is there, and what failed otherwise.
+  ui_.desktop().saveFile(qs(ui_.l10n().backupNow()), qs(backupFileName(c.clock().nowLocal())),
+                         QStringLiteral("backup (*.json)"), QByteArray::fromStdString(json),
+                         DesktopBridge::SavedKind::backup);
+}
+
+void SettingsModel::exportData() {
+  Container& c = ui_.container();
   const std::filesystem::path path =
       std::filesystem::path(utf8(ui_.temporaryFolder())) / backupFileName(c.clock().nowLocal());
   // A new owner-only file renamed over the name: never written through a link or a file
@@ -130,10 +141,9 @@ void SettingsModel::backup() {
     emit toast(qs(ui_.l10n().backupFailed()));
     return;
   }
-  QPointer<SettingsModel> self(this);
-  ui_.desktopServices().share->shareFile(QString::fromStdString(path.string()), [self] {
-    if (self) emit self->toast(qs(self->ui_.l10n().backupCreated()));
-  });
+  // The sheet says what was done with the file ("Backup created: <name>" when a copy was
+  // saved); closing it leaves the only copy in the temporary folder, which is no backup.
+  ui_.desktopServices().share->shareFile(QString::fromStdString(path.string()), [] {});
 }
 
 SettingsModel::FileText SettingsModel::readBackupFile(const QString& path) {
@@ -157,16 +167,27 @@ SettingsModel::FileText SettingsModel::readBackupFile(const QString& path) {
 }
 
 void SettingsModel::restore() {
+  // A store that keeps changes in memory only would lose the restored data at exit while
+  // the window showed it as restored.
+  if (!ui_.container().userDataRepositoryProvider().store().writable()) {
+    emit toast(qs(ui_.l10n().restoreNotSaved()));
+    return;
+  }
   QPointer<SettingsModel> self(this);
-  ui_.desktopServices().fileDialogs->chooseFileToOpen(qs(ui_.l10n().restoreBackup()),
-                                                      {QStringLiteral("backup (*.json)")}, [self](const QString& path) {
-                                                        // A page closed meanwhile ends the restore silently.
-                                                        if (self && !path.isEmpty()) self->restoreFileChosen(path);
-                                                      });
+  // The dialog starts where the last backup was saved.
+  ui_.desktopServices().fileDialogs->chooseFileToOpen(
+      qs(ui_.l10n().restoreBackup()), ui_.desktop().startFolderFor(QStringLiteral("json")),
+      {QStringLiteral("backup (*.json)")}, [self](const QString& path) {
+        // A page closed meanwhile ends the restore silently.
+        if (self && !path.isEmpty()) self->restoreFileChosen(path);
+      });
 }
 
 void SettingsModel::restoreFileChosen(const QString& path) {
   FileText file = readBackupFile(path);
+  // The whole file is checked before the user is asked: a file that the import would refuse
+  // is refused now, with the import's message.
+  if (!file.error) file.error = UserDataRepository::checkBackup(file.text);
   if (file.error) {
     emit toast(qs(*file.error));
     return;

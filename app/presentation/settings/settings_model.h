@@ -57,10 +57,15 @@ class SettingsModel : public QObject {
   Q_INVOKABLE void openWebsite();
   Q_INVOKABLE void contactSupport();
 
-  // Writes the backup into the temporary folder (owner-only, complete or absent), hands it
-  // to the share sheet and, when the sheet reports back, says "Backup created".
+  // "Back up now": asks where to save the backup (its dated name suggested, the documents
+  // folder first) and writes it there, owner-only; the window's snack bar tells the outcome.
   Q_INVOKABLE void backup();
-  // Asks for a backup file; a readable one is kept and `confirmRestore` asks the user.
+  // "Export my data": writes the backup into the temporary folder (owner-only, complete or
+  // absent) and hands it to the share sheet.
+  Q_INVOKABLE void exportData();
+  // Asks for a backup file (starting where the last backup was saved); a file that passes
+  // every check of the import is kept and `confirmRestore` asks the user. Refused with a
+  // message while changes are not saved (another copy holds the store).
   Q_INVOKABLE void restore();
   // The user's answer: yes imports the kept text and refreshes every restored value; no
   // forgets it and changes nothing.

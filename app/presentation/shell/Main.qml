@@ -151,22 +151,48 @@ ApplicationWindow {
         Accessible.name: Announce.urgent
     }
 
-    // Another copy of the program holds the store: say once, over everything, that this
-    // window saves nothing.
+    // What became of a file the user saved (a recipe as text or PDF, a backup), naming it.
     SnackBar {
-        id: storeNotice
-        objectName: "storeNotice"
+        id: fileNotice
+        objectName: "fileNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         z: 200
-        duration: 10000
     }
-    // Why this window saves nothing, shown once with the first frame.
+    Connections {
+        target: Desktop
+        function onSavedNotice(message) { fileNotice.show(message, true) }
+    }
+
+    // Why changes are not saved, for as long as that holds: another copy holds the store, it
+    // cannot be read, there is no folder for it, or its last write failed. A line along the
+    // window's foot, under every page and the welcome overlay, never covered by them.
     readonly property string storeNoticeText: App.storeReadOnly ? Messages.storeReadOnly
                                             : App.storeUnreadable ? Messages.storeUnreadable
-                                            : App.storeWithoutFolder ? Messages.storeNoFolder : ""
-    onFirstFrameShownChanged: if (firstFrameShown && storeNoticeText !== "") storeNotice.show(storeNoticeText, true)
+                                            : App.storeWithoutFolder ? Messages.storeNoFolder
+                                            : App.storeWriteFailed ? Messages.storeWriteFailed : ""
+    footer: Rectangle {
+        objectName: "storeNotice"
+        visible: window.storeNoticeText !== ""
+        implicitHeight: storeNoticeLabel.implicitHeight + 16
+        color: Theme.c.errorContainer
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: window.storeNoticeText
+        Label {
+            id: storeNoticeLabel
+            objectName: "storeNoticeText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            text: window.storeNoticeText
+            color: Theme.c.onErrorContainer
+            font.pixelSize: Theme.type.bodyMedium
+            wrapMode: Text.Wrap
+        }
+    }
 
     Loader {
         id: welcomeLayer

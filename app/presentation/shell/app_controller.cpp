@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 
 #include "application/container.h"
 #include "common/qt_text.h"
+#include "data/preference_store.h"
 #include "data/user_data_repository.h"
 #include "language/messages_bridge.h"
 #include "shell/navigator.h"
@@ -15,6 +18,9 @@
 namespace emberloom {
 
 namespace {
+// How often a copy that could not write the store looks whether the other copy has quit.
+constexpr int kTakeOverCheckMs = 1000;
+
 bool paletteIsDark() {
   const QColor window = QGuiApplication::palette().color(QPalette::Window);
   return window.lightness() < 128;
@@ -48,6 +54,40 @@ AppController::AppController(Container& container, MessagesBridge& messages, Nav
   refreshCatalog();
   refreshBadge();
   if (qApp) qApp->installEventFilter(this);
+
+  store_ = &container_.userDataRepositoryProvider().store();
+  // The writer thread tells when writing fails and when it works again; the window shows it.
+  QPointer<AppController> self(this);
+  store_->setWriteOutcomeListener([self](bool failed) {
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, failed] {
+          if (!self || self->storeWriteFailed_ == failed) return;
+          self->storeWriteFailed_ = failed;
+          emit self->storeStatusChanged();
+        },
+        Qt::QueuedConnection);
+  });
+  if (store_->readOnly()) {
+    // Another copy holds the store: it is taken over as soon as that copy quits.
+    takeOverTimer_ = new QTimer(this);
+    takeOverTimer_->setInterval(kTakeOverCheckMs);
+    connect(takeOverTimer_, &QTimer::timeout, this, &AppController::tryTakeOverStore);
+    takeOverTimer_->start();
+  }
+}
+
+AppController::~AppController() {
+  if (store_ != nullptr) store_->setWriteOutcomeListener(nullptr);
+}
+
+void AppController::tryTakeOverStore() {
+  if (!store_->tryTakeOver()) return;
+  takeOverTimer_->stop();
+  // The store now holds what the other copy saved last: every screen shows that.
+  container_.invalidateAfterRestore();
+  emit storeStatusChanged();
+  emit storeTakenOver();
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QTimer;
 
 namespace emberloom {
 
@@ -19,6 +20,7 @@ class Catalog;
 class Container;
 class MessagesBridge;
 class Navigator;
+class PreferenceStore;
 
 class AppController final : public QObject {
   Q_OBJECT
@@ -34,12 +36,15 @@ class AppController final : public QObject {
   Q_PROPERTY(QString catalogError READ catalogError NOTIFY catalogTextsChanged)
   Q_PROPERTY(QString subtitle READ subtitle NOTIFY catalogTextsChanged)
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY badgeCountChanged)
-  // True when another copy of the program held the store at start: this one saves nothing.
-  Q_PROPERTY(bool storeReadOnly READ storeReadOnly CONSTANT)
+  // True while another copy of the program holds the store: this one saves nothing. It
+  // takes the store over (and saves from then on) as soon as that copy quits.
+  Q_PROPERTY(bool storeReadOnly READ storeReadOnly NOTIFY storeStatusChanged)
   // The store file exists but could not be read: it is left alone and nothing is saved.
-  Q_PROPERTY(bool storeUnreadable READ storeUnreadable CONSTANT)
+  Q_PROPERTY(bool storeUnreadable READ storeUnreadable NOTIFY storeStatusChanged)
   // There is no folder for the user's data (no usable home): nothing is saved.
-  Q_PROPERTY(bool storeWithoutFolder READ storeWithoutFolder CONSTANT)
+  Q_PROPERTY(bool storeWithoutFolder READ storeWithoutFolder NOTIFY storeStatusChanged)
+  // The store's last write failed (a full disk, say): the latest changes are in memory only.
+  Q_PROPERTY(bool storeWriteFailed READ storeWriteFailed NOTIFY storeStatusChanged)
 
  public:
   enum CatalogStatus { Loading = 0, Ready = 1, Failed = 2 };
@@ -48,6 +53,7 @@ class AppController final : public QObject {
   static AppController* create(QQmlEngine*, QJSEngine*);
 
   AppController(Container& container, MessagesBridge& messages, Navigator& nav, QObject* parent = nullptr);
+  ~AppController() override;
 
   // The catalogue when it is loaded, else nullptr.
   const Catalog* catalog() const;
@@ -65,6 +71,7 @@ class AppController final : public QObject {
   bool storeReadOnly() const;
   bool storeUnreadable() const;
   bool storeWithoutFolder() const;
+  bool storeWriteFailed() const { return storeWriteFailed_; }
 
   Q_INVOKABLE void toggleTheme();
   Q_INVOKABLE void setThemeMode(const QString& mode);
@@ -82,6 +89,9 @@ class AppController final : public QObject {
   void catalogChanged();
   void catalogTextsChanged();
   void badgeCountChanged();
+  void storeStatusChanged();
+  // The other copy quit and this one now holds and writes the store.
+  void storeTakenOver();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +102,7 @@ class AppController final : public QObject {
   void refreshCatalog();
   void refreshCatalogTexts();
   void refreshBadge();
+  void tryTakeOverStore();
 
   Container& container_;
   MessagesBridge& messages_;
@@ -104,6 +115,9 @@ class AppController final : public QObject {
   QString catalogError_;
   QString subtitle_;
   int badgeCount_ = 0;
+  PreferenceStore* store_ = nullptr;  // the store the program started on
+  bool storeWriteFailed_ = false;
+  QTimer* takeOverTimer_ = nullptr;
   Subscription themeWatch_;
   Subscription welcomeWatch_;
   Subscription catalogWatch_;

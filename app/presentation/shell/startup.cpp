@@ -25,6 +25,7 @@
 #include "platform/host_plugins.h"
 #include "platform/instance_channel.h"
 #include "platform/qt_executor.h"
+#include "shell/app_controller.h"
 #include "shell/presentation.h"
 
 namespace emberloom {
@@ -34,6 +35,10 @@ namespace {
 // its event loop, busy for a moment while it starts).
 constexpr int kReachMs = 1000;
 constexpr int kAnswerMs = 10000;
+// How long a start that finds the store held keeps trying to reach its holder: only a copy
+// started at the same moment may not listen yet (it listens right after taking the store).
+// Any longer and the user waits for a window; this one then runs read-only and says so.
+constexpr int kStartingHolderMs = 500;
 
 // The window's icon, decoded and scaled to the sizes window managers ask for on a pooled
 // thread: decoding the large picture on the interface's thread would delay the first frame.
@@ -125,7 +130,7 @@ std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std
   if (store.readOnly()) {
     // Another start holds the store: one started at the same moment may not listen yet.
     // Should it never answer, this program runs over the store without writing it.
-    const QDeadlineTimer deadline(kAnswerMs);
+    const QDeadlineTimer deadline(kStartingHolderMs);
     while (handedOver != nullptr && !deadline.hasExpired()) {
       if (InstanceChannel::handOver(channelName, arguments, kReachMs, kAnswerMs)) {
         *handedOver = true;
@@ -166,6 +171,17 @@ std::unique_ptr<ProgramScene> startEmberloomScene(const char* dataDir, const std
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "emberloom: the main window could not be created\n");
     return nullptr;
+  }
+  // A read-only start takes the store over when the other copy quits: from then on it is
+  // the one, and a later start hands over to it.
+  if (parts->channel == nullptr) {
+    ProgramScene::Parts* kept = parts.get();
+    QObject::connect(&parts->ui->app(), &AppController::storeTakenOver, &parts->ui->app(), [kept, channelName] {
+      if (kept->channel != nullptr) return;
+      kept->channel = std::make_unique<InstanceChannel>();
+      kept->channel->listen(channelName);
+      QObject::connect(kept->channel.get(), &InstanceChannel::activated, kept->channel.get(), [] { raiseWindows(); });
+    });
   }
   parts->window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
   hook.windowCreated(parts->window, *parts->ui);

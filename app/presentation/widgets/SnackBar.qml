@@ -3,33 +3,57 @@ import QtQuick.Controls
 import Emberloom
 
 // A message at the bottom of a page for a few seconds. `show(text, true)` takes the place of
-// the message shown and of those waiting; `show(text, false)` waits its turn.
+// the message shown and of those waiting; `show(text, false)` waits its turn. A message may
+// carry an action ("Undo"): `show(text, true, label, run)` shows a button beside it that
+// runs `run` once, also on Ctrl+Z, while the message shows; when the message goes, so does
+// the action.
 Rectangle {
     id: bar
     objectName: "snackBar"
 
     property string text: ""
-    // How long each message stays, in milliseconds.
+    // The action's label beside the message shown, or "".
+    property string actionText: ""
+    property var action: null
+    // How long each message stays, in milliseconds; one with an action stays a little longer.
     property int duration: 4000
+    property int actionDuration: 6000
     property var waiting: []
 
-    function show(message, replaceShown) {
+    function show(message, replaceShown, actionLabel, run) {
+        const entry = { text: message, actionText: actionLabel === undefined ? "" : actionLabel,
+                        action: run === undefined ? null : run }
         if (replaceShown) {
             waiting = []
             text = ""
         }
-        if (text === "") {
-            text = message
+        if (text === "") present(entry)
+        else waiting = waiting.concat([entry])
+    }
+
+    function present(entry) {
+        text = entry ? entry.text : ""
+        actionText = entry ? entry.actionText : ""
+        action = entry ? entry.action : null
+        if (text !== "") {
+            timer.interval = action !== null ? actionDuration : duration
             timer.restart()
-        } else {
-            waiting = waiting.concat([message])
         }
     }
 
     function next() {
-        text = waiting.length > 0 ? waiting[0] : ""
+        const entry = waiting.length > 0 ? waiting[0] : null
         waiting = waiting.slice(1)
-        if (text !== "") timer.restart()
+        present(entry)
+    }
+
+    // Runs the shown message's action once and lets the message go.
+    function runAction() {
+        const run = action
+        action = null
+        actionText = ""
+        if (run !== null) run()
+        next()
     }
 
     visible: text !== ""
@@ -41,17 +65,37 @@ Rectangle {
     Accessible.name: text
 
     Timer { id: timer; interval: bar.duration; onTriggered: bar.next() }
+    Shortcut { sequence: StandardKey.Undo; enabled: bar.visible && bar.action !== null; onActivated: bar.runAction() }
 
     Label {
         id: label
         objectName: "snackBarText"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: actionButton.visible ? actionButton.left : parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.rightMargin: actionButton.visible ? 8 : 16
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         text: bar.text
         color: Theme.c.inverseOnSurface
         font.pixelSize: Theme.type.bodyMedium
+    }
+
+    TextButton {
+        id: actionButton
+        objectName: "snackBarAction"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.actionText !== ""
+        text: bar.actionText
+        // The inverse theme's primary: readable on the bar in light and dark.
+        textColor: Theme.c.inversePrimary
+        focusPolicy: Qt.NoFocus
+        ToolTip.visible: hovered
+        ToolTip.text: bar.actionText + " (Ctrl+Z)"
+        onClicked: bar.runAction()
     }
 }

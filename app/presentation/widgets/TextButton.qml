@@ -7,6 +7,9 @@ import Emberloom
 AbstractButton {
     id: button
 
+    // The label's colour: the primary colour, or the inverse primary on an inverse surface.
+    property color textColor: Theme.c.primary
+
     implicitHeight: Theme.sizes.buttonHeight
     implicitWidth: Math.max(64, label.implicitWidth + 24)
     focusPolicy: Qt.StrongFocus
@@ -19,7 +22,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: Theme.sizes.buttonRadius
-        color: button.pressed ? Theme.alpha(Theme.primary, 0.16) : button.hovered ? Theme.alpha(Theme.primary, 0.08) : "transparent"
+        color: button.pressed ? Theme.alpha(button.textColor, 0.16) : button.hovered ? Theme.alpha(button.textColor, 0.08) : "transparent"
         FocusRing { shown: button.visualFocus; radius_: Theme.sizes.buttonRadius }
     }
     contentItem: Label {
@@ -27,7 +30,7 @@ AbstractButton {
         text: button.text
         font.pixelSize: Theme.sizes.buttonLabelSize
         font.weight: Theme.sizes.buttonLabelWeight
-        color: Theme.c.primary
+        color: button.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

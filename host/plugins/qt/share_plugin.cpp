@@ -34,6 +34,10 @@ bool copyFile(const QString& source, const QString& target) {
     if (block.isEmpty() && in.error() != QFileDevice::NoError) return false;
     if (out.write(block) != block.size()) return false;
   }
+  // QSaveFile holds a small write in its buffer until commit(), which does not check that
+  // the buffer reached the disk: a full disk would leave an empty file reported as saved.
+  // Flushed and checked first; returning without a commit removes the temporary file.
+  if (!out.flush() || out.error() != QFileDevice::NoError) return false;
   return out.commit();
 }
 

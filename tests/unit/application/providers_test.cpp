@@ -257,3 +257,58 @@ TEST(Restore, InvalidatedCellsShowTheRestoredValuesButNotTheWelcomeFlag) {
   EXPECT_EQ(units.state(), UnitSystem::metric);
   EXPECT_FALSE(seen.state());  // takes effect at the next start
 }
+
+TEST(Undo, PutsBackExactlyWhatWasRemovedInTheCellAndTheStore) {
+  World w;
+  auto& list = w.container.shoppingListProvider();
+  list.addAll({"a", "b", "c", "d"}, std::string("Fries"));
+  list.toggle(list.state()[1].id);
+  list.toggle(list.state()[3].id);
+  const auto fullList = list.state();
+  const auto storedList = w.store->get("hlm_shopping");
+
+  auto removed = list.clearChecked();
+  ASSERT_EQ(list.state().size(), 2u);
+  list.putBack(removed);
+  EXPECT_EQ(list.state(), fullList) << "same items, same places, still ticked";
+  EXPECT_EQ(w.store->get("hlm_shopping"), storedList);
+
+  // Cleared, then one line added again and a new one: the new one stays, nothing is doubled.
+  removed = list.clear();
+  list.addItem("c", std::string("Fries"));
+  list.addItem("e", std::nullopt);
+  list.putBack(removed);
+  std::vector<std::string> texts;
+  for (const auto& item : list.state()) texts.push_back(item.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(w.repo->getShoppingList(), list.state());
+
+  auto& collections = w.container.collectionsProvider();
+  for (const char* name : {"Weeknight", "Party", "Lunch"}) {
+    collections.create(name);
+    w.clock->advance(1000);
+  }
+  collections.toggleRecipe(collections.state()[1].id, "7");
+  const auto allCollections = collections.state();
+  const auto gone = collections.remove(allCollections[1].id);
+  ASSERT_EQ(collections.state().size(), 2u);
+  collections.putBack(gone);
+  EXPECT_EQ(collections.state(), allCollections);
+  EXPECT_EQ(w.repo->getCollections(), allCollections);
+  collections.putBack(gone);  // a second undo changes nothing
+  EXPECT_EQ(collections.state(), allCollections);
+
+  auto& plan = w.container.mealPlanProvider();
+  const std::pair<const char*, LocalDateTime> meals[] = {
+      {"1", {2025, 12, 28}}, {"2", {2025, 12, 29}}, {"3", {2026, 1, 5}}, {"4", {2026, 1, 4}}, {"5", {2025, 12, 30}}};
+  for (const auto& [recipe, day] : meals) {
+    plan.add(recipe, day, MealSlot::dinner, 2);
+    w.clock->advance(1);
+  }
+  const auto fullPlan = plan.state();
+  const auto week = plan.clearWeek(weekStartFor({2025, 12, 31}));
+  EXPECT_EQ(week.size(), 3u);
+  plan.putBack(week);
+  EXPECT_EQ(plan.state(), fullPlan);
+  EXPECT_EQ(w.repo->getMealPlan(), fullPlan);
+}
