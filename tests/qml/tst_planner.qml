@@ -172,6 +172,8 @@ AppTestCase {
         const tab = openPlanner()
         const plan = JSON.stringify(TestHarness.mealPlan())
         const stored = TestHarness.storedOnDisk("mealPlan")
+        named("plannerDays").positionViewAtEnd()
+        settle()
         mouseClick(named("clearWeek"))
         settle()
         compare(TestHarness.mealPlan().map(e => e.recipeId), ["1"], "cleared at once")

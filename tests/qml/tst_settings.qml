@@ -282,9 +282,9 @@ AppTestCase {
         verify(named("units_us").activeFocus, "the unit group is one stop")
         keyClick(Qt.Key_Tab)
         verify(named("backupRow").activeFocus, "then the rows, one by one")
-        const shares = TestHarness.sharedFilePaths().length
+        TestHarness.answerFileDialogs(TestHarness.temporaryFile("keys-backup.json"))
         keyClick(Qt.Key_Return)
-        tryCompare(TestHarness.sharedFilePaths(), "length", shares + 1)
+        tryCompare(named("fileNotice"), "text", "Backup created: keys-backup.json")
         keyClick(Qt.Key_Tab)
         verify(named("restoreRow").activeFocus)
         TestHarness.answerFileDialogs(TestHarness.writeFile("keys.json", "{" + header + ', "data": {"themeMode": "\\"system\\""}}', false))

@@ -65,7 +65,7 @@ Rectangle {
     Accessible.name: text
 
     Timer { id: timer; interval: bar.duration; onTriggered: bar.next() }
-    Shortcut { sequence: StandardKey.Undo; enabled: bar.visible && bar.action !== null; onActivated: bar.runAction() }
+    Shortcut { sequences: [StandardKey.Undo]; enabled: bar.visible && bar.action !== null; onActivated: bar.runAction() }
 
     Label {
         id: label

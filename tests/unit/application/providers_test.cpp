@@ -275,6 +275,7 @@ TEST(Undo, PutsBackExactlyWhatWasRemovedInTheCellAndTheStore) {
 
   // Cleared, then one line added again and a new one: the new one stays, nothing is doubled.
   removed = list.clear();
+  w.clock->advance(1000);
   list.addItem("c", std::string("Fries"));
   list.addItem("e", std::nullopt);
   list.putBack(removed);
