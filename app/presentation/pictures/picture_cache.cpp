@@ -96,8 +96,6 @@ QImage PictureCache::picture(const QString& assetPath, QSize size) {
     if (fit) thumbnails::save(file, image);
   }
   QMutexLocker lock(&mutex_);
-  // However large the pictures asked for, the cache keeps at least two of them.
-  if (image.sizeInBytes() * 2 > pictures_.maxCost()) pictures_.setMaxCost(image.sizeInBytes() * 2);
   pictures_.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
