@@ -124,11 +124,11 @@ AppTestCase {
         TestHarness.answerFileDialogs(target)
         mouseClick(named("pdfButton"))
         tryVerify(() => TestHarness.readFile(target).startsWith("%PDF-"), 3000, "the document is written")
-        compare(snack(), "")
+        tryCompare(named("fileNotice"), "text", "Saved toast-sticks.pdf")
         TestHarness.answerFileDialogs(TestHarness.temporaryFile("no/such/folder/toast-sticks.pdf"))
         mouseClick(named("pdfButton"))
-        tryCompare(named("snackBarText", named("recipePage")), "text", "Couldn't save the file")
-        verify(shown("snackBar", named("recipePage")))
+        tryCompare(named("fileNotice"), "text", "Couldn't save toast-sticks.pdf")
+        verify(named("fileNotice").visible)
     }
 
     function test_header_share_and_cook_mode() {

@@ -70,6 +70,5 @@ Item {
         objectName: "catalogContent"
         property Item made: null
         anchors.fill: parent
-        focus: true
     }
 }

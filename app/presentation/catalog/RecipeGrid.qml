@@ -42,8 +42,8 @@ GridView {
         const at = indexAt(width - rightMargin - 2, contentY + height - 1)
         return at >= 0 ? at : count - 1
     }
-    onFirstIndexInViewChanged: Qt.callLater(grid.reportView)
-    onLastIndexInViewChanged: Qt.callLater(grid.reportView)
+    onFirstIndexInViewChanged: reportSoon.restart()
+    onLastIndexInViewChanged: reportSoon.restart()
     function reportView() {
         if (recipes && firstIndexInView >= 0) recipes.showing(firstIndexInView, Math.max(firstIndexInView, lastIndexInView))
     }
@@ -131,5 +131,13 @@ GridView {
         rightInset: grid.cellWidth - grid.cardWidth
         bottomInset: grid.cellHeight - grid.cardHeight
         onFavoriteToggled: grid.recipes.toggleFavorite(recipeId)
+    }
+
+    // Both ends of the view move together while scrolling: tell the list once they settle
+    // on this turn of the event loop.
+    Timer {
+        id: reportSoon
+        interval: 0
+        onTriggered: grid.reportView()
     }
 }

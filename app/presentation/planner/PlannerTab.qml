@@ -59,7 +59,10 @@ Item {
         if (step < 0) tab.model.previousWeek()
         else if (step > 0) tab.model.nextWeek()
         else tab.model.thisWeek()
-        if (hadFocus) Qt.callLater(() => InputMode.focus(findNamed(tab, name)))
+        if (hadFocus) {
+            refocus.name = name
+            refocus.restart()
+        }
     }
 
     // Shown (Ctrl+3 or its tab), the tab gives the keyboard to its first control.
@@ -211,5 +214,13 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 88
+    }
+
+    // Gives the keyboard back to a week's arrow once the new week's controls are in place.
+    Timer {
+        id: refocus
+        property string name
+        interval: 0
+        onTriggered: InputMode.focus(tab.findNamed(tab, name))
     }
 }

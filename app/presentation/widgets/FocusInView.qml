@@ -12,7 +12,8 @@ Item {
     property real margin: 8
 
     function reveal(item) {
-        const f = keeper.flickable || (keeper.locate ? keeper.locate() : null)
+        const find = keeper.locate
+        const f = keeper.flickable || (typeof find === "function" ? find() : null)
         if (!f || !item || item === f) return
         let inside = false
         for (let i = item; i; i = i.parent) if (i === f.contentItem) { inside = true; break }

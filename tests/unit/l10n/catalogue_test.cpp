@@ -215,6 +215,9 @@ TEST_P(EveryLanguageTest, EveryKeyHasAText) {
       {"servesN", {std::int64_t{2}}},
       {"madeBy", {std::string("n")}},
       {"versionLabel", {std::string("1.5.0"), std::string("2")}},
+      {"fileSavedAs", {std::string("Wings.txt")}},
+      {"fileNotSaved", {std::string("Wings.txt")}},
+      {"backupCreatedAs", {std::string("backup.json")}},
   };
   ASSERT_EQ(AppLocalizations::parameterisedMessageKeys().size(), samples.size());
   for (const std::string_view key : AppLocalizations::parameterisedMessageKeys()) {
@@ -331,8 +334,10 @@ TEST(MessageByName, KeyListsHaveNoDuplicates) {
   // nothing (another copy holds it, it cannot be read, no folder for it), the seven names of the Saved and Planner tabs' icon buttons
   // and chart (previous/next week, remove, delete collection, fewer/more servings, calories
   // per day), and the settings' three (the backup's "Save as…", its failure, the licences
-  // page's introduction).
-  EXPECT_EQ(seen.size(), 169u);
+  // page's introduction), the share sheet's note that no mail program is set up, the four
+  // notices after clearing or deleting and their Undo, a store write that failed, a restore
+  // refused while nothing is saved, and the three that name a saved file.
+  EXPECT_EQ(seen.size(), 180u);
 }
 
 // --- Choosing a catalogue ----------------------------------------------------------------
