@@ -261,6 +261,10 @@ class TestHarness final : public QObject {
   }
 
   // Decodes these pictures ahead at a size, waits, and tells which of them are kept.
+  // Sets the picture cache's room in bytes, so a test does not depend on what the screens
+  // before it asked of the cache.
+  Q_INVOKABLE void setPictureCapacity(qint64 bytes) { w_.ui->pictures().cache().setCapacity(bytes); }
+
   Q_INVOKABLE QVariantList warmPictures(const QStringList& paths, int width, int height) {
     PictureCache& cache = w_.ui->pictures().cache();
     cache.warm(paths, QSize(width, height));

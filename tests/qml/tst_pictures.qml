@@ -69,9 +69,10 @@ TestCase {
                        "assets/images/not-there.webp",
                        "assets/images/cinnamon-french-toast-sticks.webp"]
         compare(TestHarness.warmPictures(paths, 161, 97), [true, true, false, true])
-        // At 2,000 × 2,000 one picture is 16 MB, more than the cache keeps for cards ahead of
-        // the view: none is decoded ahead.
-        compare(TestHarness.warmPictures(paths, 2000, 2000), [false, false, false, false])
+        // At 2,000 × 2,000 one picture is 16 MB: in a cache with room for 20 MB only the first
+        // is decoded ahead.
+        TestHarness.setPictureCapacity(20000000)
+        compare(TestHarness.warmPictures(paths, 2000, 2000), [true, false, false, false])
     }
 
     function test_decoding_ahead_waits_while_the_user_is_busy() {

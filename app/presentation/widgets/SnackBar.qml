@@ -94,6 +94,8 @@ Rectangle {
         // The inverse theme's primary: readable on the bar in light and dark.
         textColor: Theme.c.inversePrimary
         focusPolicy: Qt.NoFocus
+        // Hidden, the button is no control a reader should meet.
+        Accessible.ignored: !visible
         ToolTip.visible: hovered
         ToolTip.text: bar.actionText + " (Ctrl+Z)"
         onClicked: bar.runAction()
